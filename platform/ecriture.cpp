@@ -1,0 +1,162 @@
+#include "platform/ecriture.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <tuple>
+
+#include "platform/erreur.h"
+#include "platform/outils.h"
+
+namespace talvix {
+namespace {
+
+using Etat = struct stat;
+
+void ecrit_lignes(const Descripteur& fichier, std::string_view texte) {
+    constexpr std::size_t taille_bloc = 1 << 17;
+    std::string bloc;
+    while (!texte.empty()) {
+        const std::size_t fin = texte.find('\n');
+        bloc += texte.substr(0, fin);
+        if (fin == std::string_view::npos) break;
+        bloc += "\r\n";
+        texte.remove_prefix(fin + 1);
+        if (bloc.size() < taille_bloc) continue;
+        fichier.ecrit(bloc);
+        bloc.clear();
+    }
+    fichier.ecrit(bloc);
+}
+
+/// The file that a chain of symbolic links ends at, whether it exists or not.
+Chemin suit_les_liens(const Chemin& fichier) {
+    constexpr int liens_au_plus = 40;
+    Chemin cible = fichier;
+    for (int liens = 0; liens < liens_au_plus; ++liens) {
+        std::error_code pas_un_lien;
+        const Chemin suite = std::filesystem::read_symlink(cible, pas_un_lien);
+        if (pas_un_lien) return cible;
+        cible = cible.parent_path() / suite;
+    }
+    throw Erreur::de_fichier(ELOOP, fichier);
+}
+
+/// Nothing if the file does not exist; an error if it may not be replaced.
+std::optional<Etat> etat_de_la_cible(const Chemin& cible) {
+    Etat etat{};
+    if (::stat(cible.c_str(), &etat) != 0) {
+        if (errno == ENOENT && cible.has_filename()) return std::nullopt;
+        throw Erreur::de_fichier(errno, cible);
+    }
+    // The mode is looked at too, because access(2) lets the administrator write anything.
+    if ((etat.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) throw Erreur::de_fichier(EACCES, cible);
+    if (::access(cible.c_str(), W_OK) != 0) throw Erreur::de_fichier(errno, cible);
+    return etat;
+}
+
+Chemin nom_de_sauvegarde(const Chemin& fichier) {
+    constexpr std::size_t longueur_maximale = 255;
+    std::string nom = fichier.filename();
+    const std::size_t point = nom.rfind('.');
+    if (point != std::string::npos && (point == 0 || nom[point - 1] != '.')) nom.erase(point);
+    nom += ".BAK";
+    if (nom.size() > longueur_maximale) throw Erreur(CodeErreur::nom_de_sauvegarde_trop_long).dans(fichier);
+    return fichier.parent_path() / nom;
+}
+
+/// Overwrites a file without emptying it first, and puts its bytes back if that fails.
+void ecrit_sur_place(const Chemin& cible, const Etat& etat, std::string_view texte) {
+    Descripteur fichier(cible, O_RDWR);
+    std::string ancien(static_cast<std::size_t>(etat.st_size), '\0');
+    ancien.resize(fichier.lit(ancien));
+    fichier.verifie(::lseek(fichier.numero(), 0, SEEK_SET));
+    try {
+        ecrit_lignes(fichier, texte);
+    } catch (const Erreur&) {
+        std::ignore = ::pwrite(fichier.numero(), ancien.data(), ancien.size(), 0);
+        std::ignore = ::ftruncate(fichier.numero(), etat.st_size);
+        throw;
+    }
+    fichier.verifie(::ftruncate(fichier.numero(), ::lseek(fichier.numero(), 0, SEEK_CUR)));
+    fichier.ferme();
+}
+
+/// Creates a new file beside the target and gives its name in `provisoire`; as open(2) otherwise.
+int cree_a_cote(const Chemin& cible, Chemin& provisoire) {
+    for (int essai = 0;; ++essai) {
+        provisoire =
+            cible.parent_path() / (".talvix3-" + std::to_string(::getpid()) + '-' + std::to_string(essai));
+        const int numero = ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (numero >= 0 || errno != EEXIST) return numero;
+    }
+}
+
+void met_en_place(const Chemin& provisoire, const Chemin& cible, const std::optional<Chemin>& sauvegarde) {
+    if (sauvegarde && std::rename(cible.c_str(), sauvegarde->c_str()) != 0)
+        throw Erreur::de_fichier(errno, *sauvegarde);
+    if (std::rename(provisoire.c_str(), cible.c_str()) == 0) return;
+    const int cause = errno;
+    if (sauvegarde) std::ignore = std::rename(sauvegarde->c_str(), cible.c_str());
+    throw Erreur::de_fichier(cause, cible);
+}
+
+enum class AncienFichier { oublie, garde };
+
+void remplace(const Chemin& fichier, std::string_view texte, AncienFichier ancien) {
+    const Chemin cible = suit_les_liens(fichier);
+    const std::optional<Etat> etat = etat_de_la_cible(cible);
+    if (etat && !S_ISREG(etat->st_mode)) {
+        ecrit_lignes(Descripteur(cible, O_WRONLY), texte);
+        return;
+    }
+    std::optional<Chemin> sauvegarde;
+    if (etat && ancien == AncienFichier::garde) sauvegarde = nom_de_sauvegarde(cible);
+
+    Chemin provisoire;
+    const int numero = cree_a_cote(cible, provisoire);
+    if (numero < 0) {
+        if (!etat || (errno != EACCES && errno != EPERM && errno != EROFS))
+            throw Erreur::de_fichier(errno, cible);
+        ecrit_sur_place(cible, *etat, texte);
+        return;
+    }
+    const ALaSortie nettoie([&] { ::unlink(provisoire.c_str()); });
+    Descripteur nouveau(numero, cible);
+    if (etat) {
+        // Not every user may give a file away, and not every file system has permissions.
+        if (::fchown(numero, etat->st_uid, etat->st_gid) != 0)
+            std::ignore = ::fchown(numero, static_cast<uid_t>(-1), etat->st_gid);
+        std::ignore = ::fchmod(numero, etat->st_mode & ALLPERMS);
+    }
+    ecrit_lignes(nouveau, texte);
+    nouveau.ferme();
+    met_en_place(provisoire, cible, sauvegarde);
+}
+
+}  // namespace
+
+void remplace_fichier(const Chemin& fichier, std::string_view texte) {
+    remplace(fichier, texte, AncienFichier::oublie);
+}
+
+void ecrit_fichier_texte(const Chemin& fichier, std::string_view texte) {
+    remplace(fichier, texte, AncienFichier::garde);
+}
+
+void ajoute_au_fichier(const Descripteur& fichier, std::string_view texte) {
+    const off_t taille = ::lseek(fichier.numero(), 0, SEEK_END);
+    try {
+        ecrit_lignes(fichier, texte);
+    } catch (const Erreur&) {
+        std::ignore = ::ftruncate(fichier.numero(), taille);
+        throw;
+    }
+}
+
+}  // namespace talvix
