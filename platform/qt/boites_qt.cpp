@@ -1,0 +1,113 @@
+#include "platform/qt/boites_qt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QListWidget>
+
+#include "platform/qt/textes_qt.h"
+#include "platform/qt/widgets.h"
+
+namespace talvix::qt {
+namespace {
+
+constexpr std::string_view tout_fichier = "*.*";
+
+/// Qt's own dialog rather than the desktop's, which might not speak French.
+class DialogueFichier : public QFileDialog {
+public:
+    DialogueFichier(QWidget& cadre, std::span<const FiltreFichiers> filtres, std::string_view titre)
+        : QFileDialog(parent_de_dialogue(cadre)) {
+        setOption(DontUseNativeDialog);
+        setWindowTitle(en_qstring(titre));
+        setWindowModality(Qt::WindowModal);
+        setDirectory(QDir::current());
+        setFileMode(AnyFile);
+        QStringList noms;
+        for (const auto& [libelle, masque] : filtres)
+            noms << en_qstring(libelle) + " (" + en_qstring(masque == tout_fichier ? "*" : masque) + ')';
+        setNameFilters(noms);
+    }
+
+    std::optional<Chemin> execute() {
+        if (exec() != Accepted || selectedFiles().isEmpty()) return std::nullopt;
+        return en_chemin(selectedFiles().constFirst()).lexically_normal();
+    }
+};
+
+}  // namespace
+
+void BoitesQt::boite_note(std::string_view titre, std::string_view texte) {
+    BoiteModale boite(cadre_, titre.empty() ? "Note" : titre);
+    boite.ajoute_message(QStyle::SP_MessageBoxInformation, texte);
+    boite.ajoute_boutons({"OK"});
+    boite.execute();
+}
+
+void BoitesQt::alerte_erreur(std::string_view texte) { montre_erreur(cadre_, texte); }
+
+std::optional<std::size_t> BoitesQt::question_boutons(std::string_view titre, std::string_view question,
+                                                      const std::vector<std::string_view>& boutons) {
+    BoiteModale boite(cadre_, titre);
+    boite.ajoute_message(QStyle::SP_MessageBoxQuestion, question);
+    boite.ajoute_boutons(boutons);
+    return boite.execute();
+}
+
+std::optional<Texte> BoitesQt::saisie_texte(std::string_view titre, std::string_view invite,
+                                            std::string_view defaut) {
+    constexpr int longueur_maximale = 499;
+    BoiteModale boite(cadre_, titre);
+    const int largeur = 50 * boite.fontMetrics().averageCharWidth();
+    QLineEdit* champ = cree_champ();
+    champ->setMaxLength(longueur_maximale);
+    champ->setMinimumWidth(largeur);
+    champ->setText(en_qstring(defaut));
+    champ->selectAll();
+    boite.ajoute(cree_etiquette(replie(en_qstring(invite), boite.fontMetrics(), largeur)));
+    boite.ajoute(champ);
+    boite.ajoute_boutons({"OK", "Annuler"});
+    if (boite.execute() != 0) return std::nullopt;
+    return en_texte(champ->text());
+}
+
+std::optional<std::size_t> BoitesQt::choix_liste(std::string_view titre, std::span<const Texte> elements) {
+    BoiteModale boite(cadre_, titre);
+    auto* liste = new QListWidget;
+    liste->setUniformItemSizes(true);
+    for (const Texte& element : elements) liste->addItem(en_qstring(element));
+    liste->setCurrentRow(0);
+    QObject::connect(liste, &QListWidget::itemDoubleClicked, &boite, [&] { boite.presse(0); });
+    boite.ajoute(liste);
+    boite.ajoute_boutons({"OK", "Annuler"});
+    if (boite.execute() != 0 || liste->currentRow() < 0) return std::nullopt;
+    return liste->currentRow();
+}
+
+std::optional<Chemin> BoitesQt::choix_fichier(std::span<const FiltreFichiers> filtres,
+                                              std::string_view titre) {
+    return DialogueFichier(cadre_, filtres, titre).execute();
+}
+
+std::optional<Chemin> BoitesQt::choix_fichier_sauve(const Chemin& defaut,
+                                                    std::span<const FiltreFichiers> filtres,
+                                                    std::string_view titre, Remplacement si_existant) {
+    DialogueFichier dialogue(cadre_, filtres, titre);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite, si_existant == Remplacement::confirme_ensuite);
+    // A name typed without an extension takes that of the chosen filter.
+    const auto suit_le_filtre = [&] {
+        const auto rang = dialogue.nameFilters().indexOf(dialogue.selectedNameFilter());
+        const std::string_view masque =
+            filtres[static_cast<std::size_t>(std::max<qsizetype>(rang, 0))].masque;
+        dialogue.setDefaultSuffix(masque == tout_fichier ? "" : en_qstring(masque.substr(2)));
+    };
+    suit_le_filtre();
+    QObject::connect(&dialogue, &QFileDialog::filterSelected, &dialogue, suit_le_filtre);
+    if (!defaut.empty()) dialogue.selectFile(depuis_chemin(defaut));
+    return dialogue.execute();
+}
+
+void BoitesQt::bip() { QApplication::beep(); }
+
+}  // namespace talvix::qt

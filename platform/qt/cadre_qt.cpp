@@ -1,0 +1,193 @@
+#include "platform/qt/cadre_qt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/qt/document_qt.h"
+#include "platform/qt/editeur_qt.h"
+#include "platform/qt/image_qt.h"
+#include "platform/qt/textes_qt.h"
+#include "platform/qt/widgets.h"
+
+namespace talvix::qt {
+namespace {
+
+/// With a doubled copy, so that it stays sharp on a scaled screen.
+QIcon en_icone(Xpm image) {
+    const QPixmap simple(image);
+    QIcon icone(simple);
+    icone.addPixmap(simple.scaled(2 * simple.size()));
+    return icone;
+}
+
+void peint_en_gris(QWidget& barre) {
+    barre.setPalette(QPalette(QColor(192, 192, 192)));
+    barre.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+CadreQt::CadreQt() : zone_(new QMdiArea(this)), messages_(new MessagesQt(this)) {
+    zone_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Closing a document gives the turn back to the one used before it.
+    zone_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(zone_);
+    addDockWidget(Qt::BottomDockWidgetArea, messages_);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(zone_, &QMdiArea::subWindowActivated, this, &CadreQt::suit_document);
+}
+
+void CadreQt::demarre_interface(const DescriptionCadre& description, std::function<void(int)> gestionnaire) {
+    gestionnaire_ = std::move(gestionnaire);
+    QApplication::setApplicationName(en_qstring(description.application));
+    QApplication::setWindowIcon(en_icone(description.icone));
+    setWindowTitle(en_qstring(description.titre));
+    for (const ElementMenu& menu : description.menu) {
+        if (&menu == &description.menu.back()) cree_menu_window();
+        remplit_menu(*menuBar()->addMenu(en_qstring(menu.texte)), menu.elements);
+    }
+    // Not queued like the menus: a paste must not be overtaken by the keys typed after it.
+    for (const Accelerateur& accelerateur : description.accelerateurs)
+        new QShortcut(en_qstring(accelerateur.touche), this, this,
+                      [this, commande = accelerateur.commande] { execute(commande); });
+    cree_barre_outils(description.barre_outils);
+    peint_en_gris(*statusBar());
+    messages_->garde_lignes(description.lignes_de_messages);
+
+    resize(taille_disponible(*this) * 0.9);
+    resizeDocks({messages_}, {height() / 5}, Qt::Vertical);
+    showMaximized();
+    QApplication::exec();
+    // No handler may run once the program has got its turn back.
+    disconnect(zone_, nullptr, this, nullptr);
+}
+
+void CadreQt::remplit_menu(QMenu& menu, const std::vector<ElementMenu>& elements) {
+    for (const ElementMenu& element : elements) {
+        if (element.texte.empty()) {
+            menu.addSeparator();
+        } else if (!element.elements.empty()) {
+            remplit_menu(*menu.addMenu(en_qstring(element.texte)), element.elements);
+        } else {
+            QAction* article = menu.addAction(en_qstring(element.texte));
+            article->setEnabled(!element.grise);
+            connecte(*article, element.commande);
+            articles_[element.commande] = article;
+        }
+    }
+}
+
+void CadreQt::cree_menu_window() {
+    QMenu* menu = menuBar()->addMenu("&Window");
+    const auto remplit = [this, menu] {
+        menu->clear();
+        menu->addAction("&Tile", zone_, &QMdiArea::tileSubWindows);
+        menu->addAction("&Cascade", zone_, &QMdiArea::cascadeSubWindows);
+        menu->addAction("&Arrange Icons", this, &CadreQt::range_icones);
+        menu->addSeparator();
+        for (int numero = 1; QMdiSubWindow * fenetre : zone_->subWindowList()) {
+            auto* document = static_cast<SousFenetre*>(fenetre);
+            const QString libelle =
+                QString("&%1 ").arg(numero++) + document->windowTitle().replace('&', "&&");
+            QAction* article = menu->addAction(libelle, document, &SousFenetre::active);
+            article->setCheckable(true);
+            article->setChecked(document->est_active());
+        }
+    };
+    remplit();
+    connect(menu, &QMenu::aboutToShow, this, remplit);
+}
+
+void CadreQt::range_icones() {
+    QPoint coin(0, zone_->viewport()->height());
+    for (QMdiSubWindow* document : zone_->subWindowList()) {
+        if (!document->isMinimized()) continue;
+        if (coin.x() > 0 && coin.x() + document->width() > zone_->viewport()->width())
+            coin = {0, coin.y() - document->height()};
+        document->move(coin.x(), coin.y() - document->height());
+        coin.rx() += document->width();
+    }
+}
+
+void CadreQt::cree_barre_outils(std::span<const BoutonOutil> boutons) {
+    QToolBar* barre = addToolBar("");
+    barre->setMovable(false);
+    peint_en_gris(*barre);
+    for (const BoutonOutil& outil : boutons) {
+        if (!outil.releve) {
+            barre->addSeparator();
+            continue;
+        }
+        const QString bulle = en_qstring(outil.bulle);
+        QAction* action = barre->addAction(en_icone(outil.releve), bulle.section(';', 0, 0));
+        action->setStatusTip(bulle.section(';', 1));
+        connecte(*action, outil.commande);
+        barre->setIconSize(QPixmap(outil.releve).size());
+
+        auto* bouton = static_cast<QToolButton*>(barre->widgetForAction(action));
+        connect(bouton, &QToolButton::pressed, this, [=] { action->setIcon(en_icone(outil.enfonce)); });
+        connect(bouton, &QToolButton::released, this, [=] { action->setIcon(en_icone(outil.releve)); });
+    }
+}
+
+void CadreQt::connecte(QAction& action, int commande) {
+    connect(
+        &action, &QAction::triggered, this, [this, commande] { execute(commande); }, Qt::QueuedConnection);
+}
+
+void CadreQt::execute(int commande) {
+    if (!est_detruit_) traite_evenement(*this, [&] { gestionnaire_(commande); });
+}
+
+// Qt also reports the current document anew each time a dialog has closed; that is no change.
+void CadreQt::suit_document(QMdiSubWindow* document) {
+    if (!document || document == dernier_document_) return;
+    dernier_document_ = document;
+    static_cast<SousFenetre*>(document)->signale_focus();
+}
+
+void CadreQt::closeEvent(QCloseEvent* evenement) {
+    evenement->ignore();
+    while (QMdiSubWindow* document = zone_->subWindowList().value(0)) {
+        document->showNormal();
+        zone_->setActiveSubWindow(document);
+        document->close();
+        if (zone_->subWindowList().contains(document)) return;
+    }
+    detruit_fenetre();
+}
+
+void CadreQt::detruit_fenetre() {
+    est_detruit_ = true;
+    hide();
+    QApplication::exit();
+}
+
+void CadreQt::titre_fenetre(const Chemin& titre) { setWindowTitle(depuis_chemin(titre)); }
+
+void CadreQt::active_menu(int commande) { articles_.at(commande)->setEnabled(true); }
+
+void CadreQt::fenetre_messages() { messages_->show(); }
+
+Taille CadreQt::taille_client() const { return {zone_->viewport()->width(), zone_->viewport()->height()}; }
+
+std::unique_ptr<FenetreEditeur> CadreQt::cree_editeur(DescriptionEditeur description) {
+    return ouvre_editeur(*zone_, std::move(description));
+}
+
+std::unique_ptr<Fenetre> CadreQt::cree_fenetre_image(DescriptionImage description) {
+    return ouvre_image(*zone_, std::move(description));
+}
+
+Taille CadreQt::taille_bitmap(const Chemin& fichier) const {
+    const QImage image = charge_bitmap(fichier);
+    return {image.width(), image.height()};
+}
+
+}  // namespace talvix::qt

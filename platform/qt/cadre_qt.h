@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPointer>
+
+#include "platform/gui/fenetres.h"
+#include "platform/qt/messages_qt.h"
+
+namespace talvix::qt {
+
+class CadreQt final : public QMainWindow, public Cadre {
+public:
+    CadreQt();
+
+    FenetreMessages& messages() { return *messages_; }
+    bool est_detruit() const { return est_detruit_; }
+
+    void demarre_interface(const DescriptionCadre& description,
+                           std::function<void(int)> gestionnaire) override;
+    void detruit_fenetre() override;
+    void titre_fenetre(const Chemin& titre) override;
+    void active_menu(int commande) override;
+    void fenetre_messages() override;
+    Taille taille_client() const override;
+    std::unique_ptr<FenetreEditeur> cree_editeur(DescriptionEditeur description) override;
+    std::unique_ptr<Fenetre> cree_fenetre_image(DescriptionImage description) override;
+    Taille taille_bitmap(const Chemin& fichier) const override;
+
+private:
+    void remplit_menu(QMenu& menu, const std::vector<ElementMenu>& elements);
+    void cree_menu_window();
+    void cree_barre_outils(std::span<const BoutonOutil> boutons);
+    void range_icones();
+    void suit_document(QMdiSubWindow* document);
+
+    void execute(int commande);
+    /// Runs the command once the menu or button has finished with its click, since it may wait long.
+    void connecte(QAction& action, int commande);
+
+    void closeEvent(QCloseEvent* evenement) override;
+
+    QMdiArea* zone_;
+    MessagesQt* messages_;
+    std::function<void(int)> gestionnaire_;
+    std::map<int, QAction*> articles_;
+    QPointer<QMdiSubWindow> dernier_document_;
+    bool est_detruit_ = false;
+};
+
+}  // namespace talvix::qt
