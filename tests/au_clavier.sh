@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# au_clavier.sh PROGRAM: on the current X display, takes the real program through a consultation with
+# real key presses, then ends it while a question waits.
+set -euo pipefail
+program=$1
+examples=$(realpath "$(dirname "$0")/../examples")
+folder=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$folder"' EXIT
+cp "$examples"/* "$folder"
+cd "$folder"
+export XDG_CONFIG_HOME=$folder XDG_RUNTIME_DIR=$folder QT_QPA_PLATFORM=xcb
+
+# until_true COMMAND...
+until_true() {
+    for _ in {1..600}; do
+        if "$@" 2>/dev/null; then return; fi
+        sleep 0.1
+    done
+    echo "Gave up waiting for: $* (the active window is '$(xdotool getactivewindow getwindowname)')" >&2
+    exit 1
+}
+is_active() { [[ $(xdotool getactivewindow getwindowname) == "$1"* ]]; }
+
+# press TITLE KEY...: waits until the window is the active one, then presses the keys.
+press() {
+    until_true is_active "$1"
+    sleep 0.3
+    xdotool key --delay 150 "${@:2}"
+}
+
+openbox --startup "touch $folder/ready" &
+until_true test -e ready
+"$program" &
+running=$!
+
+press TALVIX3 alt+p c
+press "chargement de" c a i s s e period k b s Return
+press jour F3
+press "Pourquoi?" Return
+press jour Return
+press Expert Return
+diff <(tr -d '\r' <caisse.fct) <(printf 'fait("prix",couple(n(%s),100)).\n' 9 4 6.5)
+
+press caisse.kbs alt+x g
+until_true is_active jour
+xdotool search --onlyvisible --name '^caisse\.kbs$' windowactivate --sync
+press caisse.kbs alt+p a
+wait "$running"

@@ -1,0 +1,85 @@
+// Real files for the tests.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/erreur.h"
+
+namespace talvix::test {
+
+/// The top of the repository.
+inline const Chemin racine = Chemin(__FILE__).parent_path() / "../..";
+
+/// A temporary folder, which is the current directory for as long as it lives.
+class DossierTemporaire {
+public:
+    DossierTemporaire() {
+        std::string modele = std::filesystem::temp_directory_path() / "talvix3-XXXXXX";
+        if (!::mkdtemp(modele.data())) throw std::runtime_error("no temporary folder");
+        std::filesystem::current_path(modele);
+        chemin_ = repertoire_courant();
+    }
+    ~DossierTemporaire() {
+        std::filesystem::current_path(precedent_);
+        std::filesystem::remove_all(chemin_);
+    }
+
+private:
+    Chemin precedent_ = repertoire_courant();
+    Chemin chemin_;
+};
+
+inline void ecrit_octets(const Chemin& fichier, std::string_view octets) {
+    std::ofstream(fichier, std::ios::binary) << octets;
+}
+
+inline std::string lit_octets(const Chemin& fichier) {
+    std::ostringstream octets;
+    octets << std::ifstream(fichier, std::ios::binary).rdbuf();
+    return octets.str();
+}
+
+/// The names in the current directory.
+inline std::set<std::string> fichiers_presents() {
+    std::set<std::string> noms;
+    for (const auto& entree : std::filesystem::directory_iterator(".")) noms.insert(entree.path().filename());
+    return noms;
+}
+
+/// While it lives, a write beyond that size fails part-way, as on a full disk.
+class LimiteDeTaille {
+public:
+    explicit LimiteDeTaille(rlim_t octets) {
+        ::getrlimit(RLIMIT_FSIZE, &ancienne_);
+        const rlimit nouvelle{octets, ancienne_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &nouvelle);
+    }
+    ~LimiteDeTaille() { ::setrlimit(RLIMIT_FSIZE, &ancienne_); }
+
+private:
+    rlimit ancienne_{};
+};
+
+/// The number of the error that the action raises, or 0.
+inline int numero_erreur(const auto& action) {
+    try {
+        action();
+        return 0;
+    } catch (const Erreur& erreur) {
+        return erreur.numero();
+    }
+}
+
+inline std::string repete(std::string_view texte, int fois) {
+    std::string repetition;
+    while (fois-- > 0) repetition += texte;
+    return repetition;
+}
+
+}  // namespace talvix::test

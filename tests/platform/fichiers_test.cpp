@@ -1,0 +1,136 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/ecriture.h"
+#include "platform/lecture.h"
+#include "platform/programmes.h"
+#include "tests/outils/dossier.h"
+
+namespace talvix::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Noms = std::set<std::string>;
+
+class SurDisque : public testing::Test {
+    DossierTemporaire dossier_;
+};
+
+TEST_F(SurDisque, NomsDUneBase) {
+    fs::create_directory("Données");
+    ecrit_octets("Données/ÉTÉ.TXT", "");
+    ecrit_octets("a", "");
+    ecrit_octets("A", "");
+    EXPECT_EQ(chemin_a_lire("données\\été.txt"_t), "Données/ÉTÉ.TXT");
+    EXPECT_EQ(chemin_a_ecrire("données\\été.txt"_t), "données/été.txt");
+    EXPECT_EQ(chemin_a_lire("a"), "a");
+    EXPECT_EQ(chemin_a_lire("données/absent"_t), "données/absent");
+    EXPECT_EQ(nom_relatif(repertoire_courant() / "b/c"), "b/c");
+    const Chemin voisin = repertoire_courant().native() + "x/c";
+    EXPECT_EQ(nom_relatif(voisin), voisin);
+}
+
+TEST_F(SurDisque, LitDesLignesJusquALaLimite) {
+    const std::string longue(longueur_maximale_ligne, 'x');
+    ecrit_octets("f", "a\r\n\r\n" + longue + "\r\nb\rc");
+    LecteurDeLignes lignes("f");
+    for (const std::string& ligne : {std::string("a"), std::string(), longue, std::string("bc")})
+        EXPECT_EQ(lignes.lit_ligne(), ligne);
+    EXPECT_FALSE(lignes.lit_ligne());
+    ecrit_octets("f", longue + "x\n");
+    EXPECT_EQ(numero_erreur([] { LecteurDeLignes("f").lit_ligne(); }), 1137);
+    EXPECT_EQ(numero_erreur([] { LecteurDeLignes("/dev/zero").lit_ligne(); }), 1137);
+}
+
+TEST_F(SurDisque, RefuseCeQuiNEstPasUnTexte) {
+    ecrit_octets("limite", std::string(65'280, 'x'));
+    ecrit_octets("long", std::string(65'281, 'x'));
+    ecrit_octets("nul", std::string("a\0b", 3));
+    const std::pair<const char*, int> cas[] = {
+        {"limite", 0}, {"long", 1110}, {"nul", 1111}, {"absent", 7002}, {".", 7021}};
+    for (const auto& un : cas)
+        EXPECT_EQ(numero_erreur([&] { lit_fichier_texte(un.first); }), un.second) << un.first;
+}
+
+TEST_F(SurDisque, RemplacerGardeLiensEtPermissions) {
+    ecrit_octets("vrai", "ancien");
+    ::chmod("vrai", 0640);
+    fs::create_symlink("vrai", "lien");
+    remplace_fichier("lien", "a\nb");
+    EXPECT_TRUE(fs::is_symlink("lien"));
+    EXPECT_EQ(lit_octets("vrai"), "a\r\nb");
+    EXPECT_EQ(fs::status("vrai").permissions(), fs::perms{0640});
+    ::chmod("vrai", 0440);
+    EXPECT_EQ(numero_erreur([] { remplace_fichier("lien", "c"); }), 7013);
+    EXPECT_EQ(fichiers_presents(), (Noms{"lien", "vrai"}));
+}
+
+TEST_F(SurDisque, NomDeLaSauvegarde) {
+    fs::create_directory("d.x");
+    for (const auto& [nom, copie] :
+         {std::pair{"a.b.src", "a.b.BAK"}, {"d.x/a", "d.x/a.BAK"}, {"a..b", "a..b.BAK"}}) {
+        for (const char* version : {"1", "2", "3"}) ecrit_fichier_texte(nom, version);
+        EXPECT_EQ(lit_octets(nom), "3");
+        EXPECT_EQ(lit_octets(copie), "2") << nom;
+    }
+}
+
+TEST_F(SurDisque, UnEchecLaisseLeFichierEtSaSauvegarde) {
+    ecrit_octets("a.src", "ancien");
+    ecrit_octets("a.BAK", "plus ancien");
+    {
+        const LimiteDeTaille limite(100);
+        EXPECT_EQ(numero_erreur([] { ecrit_fichier_texte("a.src", std::string(200, 'x')); }), 7027);
+    }
+    EXPECT_EQ(lit_octets("a.src"), "ancien");
+    EXPECT_EQ(lit_octets("a.BAK"), "plus ancien");
+    EXPECT_EQ(fichiers_presents(), (Noms{"a.BAK", "a.src"}));
+}
+
+TEST_F(SurDisque, EcritSurPlaceDansUnDossierFerme) {
+    ecrit_octets("a.src", "ancien texte");
+    ::chmod("a.src", 0666);
+    ::chmod(".", 0555);
+    // No folder is closed to the administrator.
+    const bool administrateur = ::geteuid() == 0;
+    if (administrateur) {
+        ASSERT_EQ(::setresuid(65534, 65534, 0), 0);
+    }
+    {
+        const LimiteDeTaille limite(100);
+        EXPECT_EQ(numero_erreur([] { ecrit_fichier_texte("a.src", std::string(200, 'x')); }), 7027);
+    }
+    EXPECT_EQ(lit_octets("a.src"), "ancien texte");
+    EXPECT_EQ(numero_erreur([] { ecrit_fichier_texte("a.src", "neuf"); }), 0);
+    if (administrateur) {
+        ASSERT_EQ(::setresuid(0, 0, 0), 0);
+    }
+    ::chmod(".", 0700);
+    EXPECT_EQ(lit_octets("a.src"), "neuf");
+    EXPECT_EQ(fichiers_presents(), Noms{"a.src"});
+}
+
+bool finit_par_exister(const Chemin& fichier) {
+    for (int essai = 0; essai < 2000 && !existe_fichier(fichier); ++essai)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return existe_fichier(fichier);
+}
+
+TEST_F(SurDisque, LanceDesCommandes) {
+    EXPECT_TRUE(execute_commande("touch \"deux mots\" ;é"_t));
+    EXPECT_TRUE(finit_par_exister(";é"));
+    EXPECT_TRUE(existe_fichier("deux mots"));
+    EXPECT_TRUE(execute_commande("cd . && : >par_le_shell"));
+    EXPECT_TRUE(finit_par_exister("par_le_shell"));
+    for (const char* ligne : {"", "aucune_commande_de_ce_nom x", "./par_le_shell"})
+        EXPECT_FALSE(execute_commande(ligne)) << ligne;
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "a child is left";
+}
+
+}  // namespace
+}  // namespace talvix::test

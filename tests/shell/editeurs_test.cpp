@@ -1,0 +1,135 @@
+#include <QClipboard>
+
+#include "tests/shell/programme.h"
+
+namespace talvix::test {
+namespace {
+
+using Editeurs = Programme;
+using Noms = std::set<std::string>;
+
+TEST_F(Editeurs, ChaqueOctetSurvit) {
+    std::string octets;
+    for (int octet = 1; octet < 256; ++octet)
+        if (octet != '\r' && octet != '\n' && octet != '"') octets += static_cast<char>(octet);
+    const std::string source = "ASK a : \"" + octets + "\" ;\r\n";
+    ecrit_octets("a.src", source);
+    utilise([&] {
+        menu_fichier("Projet/Ouvrir", "a.src");
+        agit([] { editeur()->selectAll(); });
+        menu("Traduction/Compilation");
+        menu("Editeur/Cut");
+        menu("Editeur/Paste");
+        touche(Qt::Key_V, Qt::ControlModifier);
+        menu("Projet/Sauver");
+    });
+    EXPECT_EQ(lit_octets("a.src"), source + source);
+    EXPECT_EQ(lit_octets("a.BAK"), source);
+    EXPECT_THAT(lit_octets("a.sbl"), testing::HasSubstr(octets));
+}
+
+TEST_F(Editeurs, CeQuiEstSauveEstCeQuiEstVu) {
+    utilise([&] {
+        menu_fichier("Projet/Ouvrir", "neuf.txt");
+        repond("[] Le fichier n'existe pas. Faut-il le créer?", "Oui");
+        tape("œЖ😀\u00A0");
+        touche(Qt::Key_Return, Qt::ShiftModifier);
+        agit([] {
+            QApplication::clipboard()->setText("e\u0301→\r\nfin");
+            QInputMethodEvent saisie;
+            saisie.setCommitString("日ê");
+            QApplication::sendEvent(editeur(), &saisie);
+        });
+        menu("Editeur/Paste");
+        touche(Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_THAT(texte_editeur(), testing::Not(testing::HasSubstr("fin")));
+        touche(Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+        touche(Qt::Key_Left);
+        menu("Editeur/Delete");
+        EXPECT_EQ(texte_editeur(), "œ?? \n?êé?\nfi");
+        menu("Projet/Sauver");
+    });
+    EXPECT_EQ(lit_octets("neuf.txt"), "œ??\u00A0\r\n?êé?\r\nfi"_t);
+}
+
+TEST_F(Editeurs, RefusentCeQuIlsNePeuventPasLire) {
+    ecrit_octets("nul.src", std::string("a\0b", 3));
+    utilise([&] {
+        menu_fichier("Projet/Ouvrir", "nul.src");
+        EXPECT_THAT(boite(), testing::EndsWith("nul.src - Erreur de code = 1111"));
+        repond("[Error] Impossible d'utiliser le fichier");
+        for (const char* commande :
+             {"Projet/Ouvrir", "Projet/Sauver base de faits", "Projet/Charger base de faits"}) {
+            menu(commande);
+            presse("Annuler");
+            EXPECT_EQ(boite() + messages(), "");
+        }
+        EXPECT_EQ(documents(), Lignes{});
+    });
+}
+
+TEST_F(Editeurs, SauverSous) {
+    for (const char* nom : {"a.src", "b.src", "c.src"}) ecrit_octets(nom, nom);
+    utilise([&] {
+        menu_fichier("Projet/Ouvrir", "b.src");
+        menu_fichier("Projet/Ouvrir", "a.src");
+        menu("Projet/Sauver");
+        EXPECT_FALSE(existe_fichier("a.BAK"));
+        tape("1");
+        menu_fichier("Projet/Sauver sous..", "a.src");
+        EXPECT_EQ(lit_octets("a.src"), "1a.src");
+        menu_fichier("Projet/Sauver sous..", "b.src");
+        repond("[Note] Impossible d'écrire (processus actif)");
+        for (const char* reponse : {"Non", "Oui"}) {
+            EXPECT_EQ(lit_octets("c.src"), "c.src");
+            menu_fichier("Projet/Sauver sous..", "c.src");
+            repond("[] Remplacer /", reponse);
+        }
+        EXPECT_EQ(lit_octets("c.src"), "1a.src");
+        EXPECT_EQ(titre(), "c.kbs");
+        ferme_document();
+        EXPECT_EQ(documents(), Lignes{"b.src"});
+        EXPECT_EQ(titre(), "b.kbs");
+    });
+}
+
+TEST_F(Editeurs, UnTexteQuiNeSEcritPasResteOuvert) {
+    ecrit_octets("a.src", "ancien");
+    utilise([&] {
+        menu_fichier("Projet/Ouvrir", "a.src");
+        tape("nouveau texte, ");
+        agit([] { cadre()->close(); });
+        {
+            const LimiteDeTaille limite(10);
+            repond("[] Sauver a.src?", "Oui");
+        }
+        repond("[Error] Problème d'écriture - Erreur de code = 7027");
+        EXPECT_EQ(documents(), Lignes{"a.src"});
+        EXPECT_EQ(lit_octets("a.src"), "ancien");
+        EXPECT_EQ(fichiers_presents(), Noms{"a.src"});
+
+        agit([] { cadre()->close(); });
+        repond("[] Sauver a.src?", "Oui");
+        EXPECT_FALSE(lit([] { return cadre()->isVisible(); }));
+    });
+    EXPECT_EQ(lit_octets("a.src"), "nouveau texte, ancien");
+}
+
+TEST_F(Editeurs, SousLesOrdresDUneBase) {
+    ecrit_octets("rultran1.txt", "texte");
+    utilise([&] {
+        menu_fichier("Projet/Ouvrir", "rultran1.txt");
+        tape("x");
+        consulte(R"(ACTIONS VISUALIZE "rultran1.txt" VISUALIZE "rultran1.txt" CLOSE EDITOR "rultran1.txt" WAIT
+                    CLS VISUALIZE "rultran1.txt" ;)");
+        repond("[] Sauver rultran1.txt?", "Non");
+        EXPECT_EQ(documents(), (Lignes{"rultran0.txt", "rultran2.txt"}));
+        repond("[Note] OK pour continuer!");
+        repond(note_de_fin);
+        EXPECT_EQ(documents(), Lignes{"rultran0.txt"});
+    });
+    EXPECT_EQ(fichiers_presents(), (Noms{"base.kbs", "rultran1.txt"}));
+}
+
+}  // namespace
+}  // namespace talvix::test

@@ -1,0 +1,311 @@
+// The ways through the program that its users take.
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolBar>
+
+#include "platform/formate.h"
+#include "tests/shell/programme.h"
+
+namespace talvix::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+const std::string modifications = "[Attention] Les dernières modifications ne sont pas sauvées";
+const std::string a_recompiler = "[Attention] Ne plus sauver la base sans la recompiler !";
+
+TEST_F(Programme, EcrireCompilerConsulterSauverEtRecharger) {
+    utilise([&] {
+        EXPECT_EQ(titre(), "TALVIX3");
+        EXPECT_FALSE(lit([] { return article("Projet/Sauver")->isEnabled(); }));
+        agit([] { cadre()->findChild<QToolBar*>()->actions().at(0)->trigger(); });
+        repond("[Type de fichier] Quel type d'éditeur voulez-vous ouvrir?", "source");
+        tape(
+            "ACTIONS FIND z DISPLAY z ; ASK t : \"Météo ?\" ;\nRULE r IF t = pluie THEN z = abri 90 BECAUSE "
+            "\"<b>eau</b>\" ;\n"
+            "CHOICES t : \"R&D\" pluie ;");
+        menu_fichier("Projet/Sauver sous..", "Météo Ж");
+        EXPECT_EQ(titre(), "Météo Ж.kbs");
+        EXPECT_EQ(documents(), Lignes{"Météo Ж.src"});
+
+        menu("Traduction/Compilation");
+        repond("[Error] ; attendu");
+        tape(",");
+        menu("Traduction/Compilation");
+        menu_fichier("Projet/Sauver base", "Météo Ж.kbs");
+        menu("Traduction/Initialisation");
+        repond(a_recompiler);
+        menu("Expertise/Go");
+        EXPECT_EQ(messages(), "\nMétéo ?");
+        touche(Qt::Key_F3);
+        EXPECT_EQ(lit([] { return dialogue()->findChildren<QLabel*>().last()->textFormat(); }),
+                  Qt::PlainText);
+        repond("[Pourquoi?] <b>eau</b>");
+        menu("Information/Comment");
+        repond("[Comment?] Fait recherché: z Règle: r");
+        repond("[t] Météo ?", "pluie");
+        EXPECT_THAT(messages(), EndsWith("\nabri (90) "));
+        repond(note_de_fin);
+
+        menu_fichier("Projet/Sauver base de faits", "cas");
+        menu_fichier("Projet/Consulter", "Météo Ж.kbs");
+        menu("Expertise/Go");
+        presse("R&D");
+        repond(note_de_fin);
+        menu("Expertise/Effacer la base de faits");
+        menu_fichier("Projet/Charger base de faits", "cas.fct");
+        menu("Expertise/Visualiser la base de faits");
+        EXPECT_EQ(texte_editeur(), "z = abri CNF 90\nt = pluie CNF 100\n");
+        EXPECT_EQ(documents().back(), "rultran1.txt");
+    });
+    EXPECT_TRUE(existe_fichier("Météo Ж.sbl"));
+}
+
+TEST_F(Programme, InductionEtControles) {
+    ecrit_octets("t.tbl", "a b / z\n1 - x\n1 2 y\n");
+    utilise([&] {
+        menu("Options/Compilateur");
+        presse("Contrôle");
+        presse("OK");
+        for (int fois = 0; fois < 2; ++fois) {
+            menu_fichier("Projet/Ouvrir", "t.tbl");
+            menu("Traduction/Induction");
+        }
+        repond("[ha ha!] Ancien texte détruit !");
+        EXPECT_EQ(documents(), (Lignes{"t.tbl", "t.src"}));
+        EXPECT_THAT(lit_octets("t.msg"), HasSubstr("inerte"));
+
+        menu("Traduction/Compilation");
+        menu("Traduction/Contrôle/Règles");
+        repond(modifications, "Oui");
+        repond(a_recompiler);
+        EXPECT_EQ(texte_editeur(), "r2 inerte (r1)");
+        menu("Traduction/Contrôle/Architecture");
+        repond(a_recompiler);
+        EXPECT_EQ(lit([] { return dialogue()->findChild<QLineEdit*>()->text(); }), "z");
+        touche(Qt::Key_Return);
+        repond("[Architecture] Pas de problème");
+    });
+}
+
+TEST_F(Programme, CompilerReprendLeNomDeLaSource) {
+    ecrit_octets("a.src", "EXECUTE ;");
+    utilise([&] {
+        menu_fichier("Projet/Ouvrir", "a.src");
+        consulte("");
+        repond(note_de_fin);
+        EXPECT_EQ(titre(), "base.kbs");
+        menu("Traduction/Compilation");
+        EXPECT_EQ(titre(), "a.kbs");
+        // The translated base asks to be run, but a load that did not happen starts nothing.
+        menu("Projet/Consulter");
+        repond(modifications, "Arrêt");
+        repond("[Erreur] Problème de fichier ou arrêt");
+    });
+}
+
+TEST_F(Programme, OptionsDeLExpert) {
+    utilise([&] {
+        const auto fixe_seuil = [&](const QString& seuil) {
+            agit([seuil] { dialogue()->findChild<QLineEdit*>()->setText(seuil); });
+            presse("OK");
+        };
+        menu("Options/Expert");
+        presse("Max/min");
+        fixe_seuil("");
+        menu("Traduction/Initialisation");
+        repond(a_recompiler);
+
+        menu("Options/Expert");
+        for (const char* option : {"Minimale", "Trace"}) presse(option);
+        fixe_seuil("40000");
+        repond("[Error] Seuil de vérité must be an integer");
+        fixe_seuil(" -5");
+        menu("Options/Expert");
+        presse("Somme");
+        touche(Qt::Key_Escape);
+        menu("Traduction/Initialisation");
+        repond(modifications + " (fichier new.kbs)", "Arrêt");
+        menu_fichier("Projet/Sauver base", "o.kbs");
+    });
+    EXPECT_EQ(
+        lit_octets("o.kbs"),
+        "bd_option(4,b(1))\r\nbd_option(1,dg(10013))\r\nbd_option(2,dg(10018))\r\nbd_option(3,i(-5))\r\n");
+}
+
+TEST_F(Programme, QuestionsTapeesEtMultiples) {
+    utilise([&] {
+        consulte(
+            "ASK a : \"\" ; ASK b : \"\" ; ASK c : \"\" ; CHOICES b, c : x, y, z ; PLURAL : b ;"
+            "ACTIONS FIND a FIND b FIND c DISPLAY \"%%%\" : (a, b, c) ;");
+        tape("é Ж\n");
+        repond("[Expert] Le fait: a = é ? 100 a été enregistré");
+        for (const Qt::Key une :
+             {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
+            touche(une);
+        EXPECT_THAT(messages(), EndsWith("é ? (100) z (100) x (100) UNKNOWN (100) "));
+        repond(note_de_fin);
+    });
+}
+
+TEST_F(Programme, QuestionSurImage) {
+    std::filesystem::copy(racine / "examples/plant.bmp", "p.bmp");
+    utilise([&] {
+        consulte(
+            "PICTURE \"p.bmp\" p ; ASK a : \"\" ; ASSOC a coin p RECT 299 329 299 329 ;"
+            "ACTIONS RESETALL FIND a DISPLAY a ;");
+        EXPECT_EQ(lit([] { return document()->contentsRect().size(); }), QSize(300, 330));
+        touche(Qt::Key_F2);
+        repond("[Aide] Il n'y a pas d'information concernant a");
+        agit([] { QTest::mouseClick(document()->widget(), Qt::RightButton, {}, {299, 329}); });
+        EXPECT_EQ(documents(), Lignes{});
+        repond(note_de_fin);
+        menu("Expertise/Go");
+        ferme_document();
+        repond(note_de_fin);
+        EXPECT_EQ(messages(), "\n\ncoin (100) \n\nUNKNOWN (100) ");
+    });
+}
+
+TEST_F(Programme, FormatsDImage) {
+    for (const char* nom : {"palette.bmp", "rle.bmp", "couleurs.bmp", "icone.ico"}) {
+        const Taille taille = interface().cadre().taille_bitmap(racine / "tests/donnees" / nom);
+        EXPECT_EQ(std::pair(taille.largeur, taille.hauteur), std::pair(20, 20)) << nom;
+    }
+    ecrit_octets("faux.bmp", "BM, mais pas une image");
+    utilise([&] {
+        consulte("ACTIONS VISUALIZE PICTURE \"faux.bmp\" ;");
+        repond("[Error] Erreur 6001");
+        consulte("ACTIONS VISUALIZE PICTURE \"faux.bmp\" 32767 0 1 1 ;");
+        repond("[Error] Erreur 1031");
+        consulte("ACTIONS VISUALIZE PICTURE \"faux.bmp\" 0 0 90 90 ;");
+        repond("[Error] Erreur 6001");
+        repond(note_de_fin);
+        agit([] { document()->widget()->repaint(); });
+        EXPECT_EQ(boite(), "");
+    });
+}
+
+TEST_F(Programme, UneErreurInterneLaisseLeProgrammeEnMarche) {
+    utilise([&] {
+        consulte("RULE r IF a = 1 THEN a = 1 ; ACTIONS FIND a ;");
+        repond("[Error] Erreur 1010 La pile est épuisée");
+        consulte("ACTIONS DISPLAY \"encore là\" ;");
+        EXPECT_EQ(messages(), "encore là");
+        repond(note_de_fin);
+    });
+}
+
+TEST_F(Programme, LesMessagesGardentCentLignesMemeFermes) {
+    utilise([&] {
+        agit([] { cadre()->findChild<QDockWidget*>()->close(); });
+        consulte(
+            "RULE r IF i < 20000 THEN encore = oui ;"
+            "ACTIONS i = 0 WHILEKNOWN encore i = (i) + 1 DISPLAY i RESET encore FIND encore END ;");
+        repond(note_de_fin);
+        menu("Options/Ouvrir une fenêtre de message");
+        EXPECT_TRUE(lit([] { return cadre()->findChild<QDockWidget*>()->isVisible(); }));
+        EXPECT_THAT(messages(),
+                    testing::AllOf(testing::StartsWith("19901 (100) \n"), EndsWith("\n20000 (100) ")));
+    });
+}
+
+TEST_F(Programme, LesDialoguesTiennentSurLEcranEtMontrentTout) {
+    const auto verifie = [&] {
+        agit([] {
+            EXPECT_TRUE(dialogue()->screen()->availableGeometry().contains(dialogue()->frameGeometry()));
+            QWidgetList controles;
+            for (QWidget* widget : dialogue()->findChildren<QWidget*>())
+                if (widget->inherits("QLabel") || widget->inherits("QAbstractButton") ||
+                    widget->inherits("QLineEdit"))
+                    controles << widget;
+            for (const QWidget* un : controles) {
+                EXPECT_EQ(un->size(), un->size().expandedTo(un->minimumSizeHint()));
+                const bool defile = un->parent()->objectName() == "qt_scrollarea_viewport";
+                EXPECT_TRUE(defile || un->parentWidget()->rect().contains(un->geometry()));
+                for (const QWidget* autre : controles)
+                    EXPECT_FALSE(un != autre && un->parent() == autre->parent() &&
+                                 un->geometry().intersects(autre->geometry()));
+            }
+        });
+        touche(Qt::Key_Escape);
+    };
+    utilise([&] {
+        for (const char* commande : {"Options/Expert", "Options/Compilateur", "Aide/A propos"}) {
+            menu(commande);
+            verifie();
+        }
+        menu("Traduction/Contrôle/Architecture");
+        repond(a_recompiler);
+        verifie();
+        ecrit_octets("long.txt", repete("une longue note ", 4000));
+        consulte(formate("INFO 5 : \"long.txt\" ; ASK a : \"%\" ; CHOICES a : %\"%\" ; ACTIONS FIND a ;",
+                         repete("question ", 60), repete("choix, ", 39), repete("m", 200)));
+        menu("Information/F5");
+        verifie();
+        verifie();
+        repond(note_de_fin);
+    });
+}
+
+Lignes commandes_de(const QWidget& menu, const std::string& chemin = "") {
+    Lignes commandes;
+    for (const QAction* action : menu.actions()) {
+        const std::string nom = chemin + action->text().section('\t', 0, 0).remove('&').toStdString();
+        const Lignes siennes = action->menu() ? commandes_de(*action->menu(), nom + '/') : Lignes{nom};
+        if (!action->isSeparator()) commandes.insert(commandes.end(), siennes.begin(), siennes.end());
+    }
+    return commandes;
+}
+
+// Each command is taken to its end by the default buttons, so those that can do so replace the base.
+TEST_F(Programme, ChaqueCommandePendantUneQuestion) {
+    ecrit_octets("s.src", "RULE autre IF b = 1 THEN z = 2 ;");
+    ecrit_octets("vide", "");
+    utilise([&] {
+        const auto est_modale = [&] {
+            return lit([] { return QApplication::activeModalWidget() != nullptr; });
+        };
+        const Lignes commandes = lit([] { return commandes_de(*cadre()->menuBar()); });
+        EXPECT_EQ(commandes.size(), 44U);
+        for (const std::string& commande : commandes) {
+            if (commande == "Projet/Arrêt") continue;
+            SCOPED_TRACE(commande);
+            consulte(
+                "ASK a : \"?\" ; CHOICES a : 1 ; RULE r IF a = 1 THEN z = 1 DISPLAY z BECAUSE \"b\" ;"
+                "ACTIONS CLS VISUALIZE \"s.src\" FIND z ;");
+            menu(commande);
+            while (!boite().empty()) {
+                if (lit([] { return dialogue()->inherits("QFileDialog"); })) tape("vide");
+                if (est_modale() && (boite().starts_with("[Nom]") || boite().starts_with("[x]"))) tape("x");
+                agit([] {
+                    if (dialogue()->inherits("QFileDialog")) return dialogue()->accept();
+                    dialogue()->findChild<QPushButton*>()->click();
+                });
+            }
+            EXPECT_THAT(messages(), EndsWith("1 (100) "));
+            menu("Traduction/Initialisation");
+            if (boite().starts_with(modifications)) presse("Oui");
+            repond(a_recompiler);
+        }
+    });
+}
+
+TEST_F(Programme, FinirPendantUneQuestion) {
+    utilise([&] {
+        consulte("ASK a : \"\" ; CHOICES a : 1 ; ACTIONS FIND a CREATE \"suite\" ;");
+        menu("Projet/Nouvel éditeur");
+        menu("Projet/Arrêt");
+        EXPECT_EQ(boite(), "");
+    });
+    EXPECT_FALSE(existe_fichier("suite"));
+}
+
+}  // namespace
+}  // namespace talvix::test

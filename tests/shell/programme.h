@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/gui/interface.h"
+#include "tests/outils/dossier.h"
+#include "tests/outils/utilisateur.h"
+
+namespace talvix::test {
+
+inline const std::string note_de_fin = "[Expert] Séquence d'actions terminée !";
+
+/// The whole program on its real widgets, in a temporary folder. Texts are in UTF-8.
+///
+/// The user is a second thread, so that a scenario reads from top to bottom although commands block in
+/// their dialogs. It touches widgets only through `lit` and `agit`, which run on the program's thread.
+class Programme : public testing::Test {
+protected:
+    Programme();
+
+    /// Starts the program, plays the scenario, and returns when the program has ended.
+    void utilise(const std::function<void()>& scenario);
+
+    /// Gives the function's result.
+    template <class Fonction>
+    auto lit(const Fonction& fonction) {
+        decltype(fonction()) resultat{};
+        attend([&] { resultat = fonction(); });
+        return resultat;
+    }
+
+    /// Returns once the action is over or waits for the user.
+    void agit(const std::function<void()>& action);
+
+    /// Such as "Traduction/Contrôle/Règles".
+    void menu(const std::string& chemin);
+    void tape(const std::string& texte);
+    void touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = {});
+
+    /// The foremost dialog as "[title] its texts", or "" if there is none.
+    std::string boite();
+    void presse(const std::string& libelle);
+    void repond(const std::string& boite_attendue, const std::string& libelle = "OK");
+
+    /// Runs a command and names a file in its dialog.
+    void menu_fichier(const std::string& chemin, const std::string& nom);
+
+    /// Writes a compiled base, and consults it.
+    void consulte(const std::string& source, const std::string& lignes = "");
+
+    std::string titre();
+    std::string messages();
+    std::string texte_editeur();
+    Lignes documents();
+    void ferme_document();
+
+    // For the program's thread.
+    static QMainWindow* cadre();
+    static QDialog* dialogue();
+    static QMdiSubWindow* document();
+    static QPlainTextEdit* editeur();
+    static QAction* article(const std::string& chemin);
+
+    Interface& interface() { return *interface_; }
+
+private:
+    void attend(const std::function<void()>& action);
+    void quitte();
+
+    DossierTemporaire dossier_;
+    std::string nom_ = "talvix3";
+    int argc_ = 1;
+    std::array<char*, 2> argv_{nom_.data()};
+    std::unique_ptr<Interface> interface_;
+};
+
+}  // namespace talvix::test
