@@ -6,9 +6,12 @@
 namespace talvix {
 namespace {
 
-template <class Option>
-const Option* option_stockee(const Table<Option>& options, CleOption cle) {
-    return options.trouve([&](const Option& option) { return option.cle == cle; });
+/// The first stored value of a setting, or else its default. Null if the stored value is of another
+/// kind than the default.
+template <class Option, class Genre>
+const Genre* lit_option(const Table<Option>& options, CleOption cle, const Genre& defaut) {
+    const Option* stockee = options.trouve([&](const Option& option) { return option.cle == cle; });
+    return stockee ? std::get_if<Genre>(&stockee->valeur) : &defaut;
 }
 
 template <class Option>
@@ -17,21 +20,10 @@ void remplace_option(Table<Option>& options, CleOption cle, ValeurOption valeur)
     options.insere_en_tete({cle, valeur});
 }
 
-template <class Genre>
-const Genre* de_genre(const std::optional<ValeurOption>& valeur) {
-    return valeur ? std::get_if<Genre>(&*valeur) : nullptr;
-}
-
-template <class Choix>
-std::optional<Choix> en_choix(const std::optional<ValeurOption>& valeur) {
-    if (const auto* dg = de_genre<Dg>(valeur)) return Choix{dg->bouton};
-    return std::nullopt;
-}
-
-std::optional<bool> en_booleen(const std::optional<ValeurOption>& valeur) {
-    if (const auto* b = de_genre<B>(valeur)) return b->booleen == 1;
-    return std::nullopt;
-}
+constexpr Dg methode_par_defaut{static_cast<Entier>(Methode::prob)};
+constexpr Dg navigation_par_defaut{static_cast<Entier>(Navigation::a_vue)};
+constexpr I seuil_par_defaut{0};
+constexpr B non{0};
 
 }  // namespace
 
@@ -42,36 +34,29 @@ void BaseConnaissances::vide_base() {
     fraichement_traduite = false;
 }
 
-std::optional<ValeurOption> BaseConnaissances::lit_option(CleOption cle) const {
-    if (const auto* option = option_stockee(bd_option, cle)) return option->valeur;
-    switch (cle) {
-        case CleOption::methode: return Dg{static_cast<Entier>(Methode::prob)};
-        case CleOption::navigation: return Dg{static_cast<Entier>(Navigation::a_vue)};
-        case CleOption::seuil: return I{0};
-        case CleOption::trace: return B{0};
-        default: return std::nullopt;
-    }
-}
-
 void BaseConnaissances::fixe_option(CleOption cle, ValeurOption valeur) {
     remplace_option(bd_option, cle, valeur);
 }
 
 std::optional<Methode> BaseConnaissances::methode() const {
-    return en_choix<Methode>(lit_option(CleOption::methode));
+    const Dg* option = lit_option(bd_option, CleOption::methode, methode_par_defaut);
+    return option ? std::optional(Methode{option->bouton}) : std::nullopt;
 }
 
 std::optional<Navigation> BaseConnaissances::navigation() const {
-    return en_choix<Navigation>(lit_option(CleOption::navigation));
+    const Dg* option = lit_option(bd_option, CleOption::navigation, navigation_par_defaut);
+    return option ? std::optional(Navigation{option->bouton}) : std::nullopt;
 }
 
 std::optional<Entier> BaseConnaissances::seuil() const {
-    const auto valeur = lit_option(CleOption::seuil);
-    if (const auto* i = de_genre<I>(valeur)) return i->entier;
-    return std::nullopt;
+    const I* option = lit_option(bd_option, CleOption::seuil, seuil_par_defaut);
+    return option ? std::optional(option->entier) : std::nullopt;
 }
 
-std::optional<bool> BaseConnaissances::trace() const { return en_booleen(lit_option(CleOption::trace)); }
+std::optional<bool> BaseConnaissances::trace() const {
+    const B* option = lit_option(bd_option, CleOption::trace, non);
+    return option ? std::optional(option->booleen == 1) : std::nullopt;
+}
 
 void BaseTravail::efface_base_travail() {
     plural.vide_genre();
@@ -96,18 +81,13 @@ void BaseTravail::trie_faits_variable(NomVariable variable) {
     for (const Couple& couple : couples) fait.ajoute_en_fin({variable, couple});
 }
 
-std::optional<ValeurOption> BaseTravail::lit_option_traduction(CleOption cle) const {
-    if (const auto* option = option_stockee(op_rultran, cle)) return option->valeur;
-    if (cle == CleOption::controle_induction) return B{0};
-    return std::nullopt;
-}
-
 void BaseTravail::fixe_option_traduction(CleOption cle, ValeurOption valeur) {
     remplace_option(op_rultran, cle, valeur);
 }
 
 std::optional<bool> BaseTravail::controle_induction() const {
-    return en_booleen(lit_option_traduction(CleOption::controle_induction));
+    const B* option = lit_option(op_rultran, CleOption::controle_induction, non);
+    return option ? std::optional(option->booleen == 1) : std::nullopt;
 }
 
 }  // namespace talvix

@@ -58,11 +58,10 @@ struct BaseConnaissances {
     auto cherche_rule_par_nom(Symbole nom) const { return rule.cherche(nom, 0); }
     auto cherche_rule_par_conclusion(NomVariable variable) const { return rule.cherche(variable, 1); }
 
-    /// The first stored value of one of the engine's settings, or else its default.
-    std::optional<ValeurOption> lit_option(CleOption cle) const;
     void fixe_option(CleOption cle, ValeurOption valeur);
 
-    // Each gives nothing when a hand-made file stored a value of the wrong kind.
+    // Each gives the first stored value of its setting, or else the default; nothing when a hand-made
+    // file stored a value of the wrong kind.
     std::optional<Methode> methode() const;
     std::optional<Navigation> navigation() const;
     std::optional<Entier> seuil() const;
@@ -98,7 +97,6 @@ struct BaseTravail {
     /// Puts a plural variable's facts after all others, the most certain first.
     void trie_faits_variable(NomVariable variable);
 
-    std::optional<ValeurOption> lit_option_traduction(CleOption cle) const;
     void fixe_option_traduction(CleOption cle, ValeurOption valeur);
 
     /// Whether induction compares the lines of a table; nothing for a value of the wrong kind.
