@@ -47,7 +47,9 @@ class Table {
 
         const TypeFait fait;
         Maillon dans_la_table{this, sans_index};
-        std::forward_list<Maillon> dans_les_index;
+        /// Most facts have one key for each index, whose link then needs no allocation of its own.
+        std::array<Maillon, sizeof...(Cles)> premieres_cles;
+        std::forward_list<Maillon> autres_cles;
         /// The table's share: a node keeps itself alive for as long as it is linked.
         std::shared_ptr<Noeud> soi;
     };
@@ -219,7 +221,10 @@ private:
         const Chaine& de_la_cle = index_[index][cle];
         const Maillon* voisin = bout == Bout::tete ? de_la_cle.premier : de_la_cle.dernier;
         if (voisin && voisin->noeud == &noeud) return;  // The fact gives this key twice.
-        lie(noeud.dans_les_index.emplace_front(Maillon{&noeud, index, cle}), bout);
+        Maillon& premiere = noeud.premieres_cles[index];
+        Maillon& maillon = premiere.noeud ? noeud.autres_cles.emplace_front() : premiere;
+        maillon = {&noeud, index, cle};
+        lie(maillon, bout);
     }
 
     void indexe(Noeud& noeud, std::uint32_t index, std::ranges::range auto&& cles, Bout bout) {
@@ -250,7 +255,9 @@ private:
     Partage<Fait> extrait(Noeud* noeud) {
         if (!noeud) return nullptr;
         delie(noeud->dans_la_table);
-        for (const Maillon& maillon : noeud->dans_les_index) delie(maillon);
+        for (const Maillon& maillon : noeud->premieres_cles)
+            if (maillon.noeud) delie(maillon);
+        for (const Maillon& maillon : noeud->autres_cles) delie(maillon);
         ++version_;
         return {std::move(noeud->soi), &noeud->fait};
     }

@@ -11,7 +11,7 @@ class TableDesSymboles {
 public:
     std::uint32_t interne(std::string_view texte) {
         if (texte.empty()) return 0;
-        if (2 * textes_.size() > cases_.size()) agrandit();
+        if (4 * textes_.size() > 3 * cases_.size()) agrandit();
         const auto empreinte = static_cast<std::uint32_t>(std::hash<std::string_view>{}(texte));
         Case& place = cherche(empreinte, [&](const Case& occupee) {
             return occupee.empreinte == empreinte && textes_[occupee.numero] == texte;
