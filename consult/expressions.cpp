@@ -21,22 +21,18 @@ double calcule(const Diff&, double a, double b) { return verifie_reel(a - b); }
 double calcule(const Fois&, double a, double b) { return verifie_reel(a * b, a == 0 || b == 0); }
 double calcule(const Quot&, double a, double b) { return verifie_reel(a / b, a == 0); }
 
-const N* en_nombre(const std::optional<Couple>& operande) {
-    return operande ? std::get_if<N>(&operande->valeur) : nullptr;
-}
-
 }  // namespace
 
 template <class Operation>
 std::optional<Couple> Moteur::evalue_operation(const Operation& operation) {
     verifie_pile();
     const auto gauche = evalue_expression(*operation.gauche);
-    const N* a = en_nombre(gauche);
-    if (!a) return std::nullopt;
+    if (!gauche || !std::holds_alternative<N>(gauche->valeur)) return std::nullopt;
     const auto droite = evalue_expression(*operation.droite);
-    const N* b = en_nombre(droite);
-    if (!b) return std::nullopt;
-    return Couple{N{calcule(operation, a->reel, b->reel)}, std::min(gauche->certitude, droite->certitude)};
+    if (!droite || !std::holds_alternative<N>(droite->valeur)) return std::nullopt;
+    const double reel =
+        calcule(operation, std::get<N>(gauche->valeur).reel, std::get<N>(droite->valeur).reel);
+    return Couple{N{reel}, std::min(gauche->certitude, droite->certitude)};
 }
 
 // A fault is reported by each operation around it, the innermost first.

@@ -1,7 +1,6 @@
 #include "kb/bases.h"
 
-#include <algorithm>
-#include <vector>
+#include <list>
 
 namespace talvix {
 namespace {
@@ -74,9 +73,9 @@ void BaseTravail::fixe_actif(std::string_view domaine, bool est_actif) {
 
 void BaseTravail::trie_faits_variable(NomVariable variable) {
     if (!est_plurielle(variable)) return;
-    std::vector<Couple> couples;
+    std::list<Couple> couples;
     for (const Fait& ancien : fait.cherche(variable)) couples.push_back(ancien.couple);
-    std::ranges::stable_sort(couples, std::greater{}, &Couple::certitude);
+    couples.sort([](const Couple& a, const Couple& b) { return a.certitude > b.certitude; });  // Stable.
     fait.retire(variable);
     for (const Couple& couple : couples) fait.ajoute_en_fin({variable, couple});
 }

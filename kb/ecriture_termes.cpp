@@ -30,7 +30,7 @@ public:
 
     template <class... Alternatives>
     void ecrit(const std::variant<Alternatives...>& terme) {
-        std::visit([this](const auto& alternative) { ecrit(alternative); }, terme);
+        std::visit([&](const auto& alternative) { ecrit(alternative); }, terme);
     }
 
 private:

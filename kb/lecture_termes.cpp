@@ -73,7 +73,7 @@ private:
         if constexpr (std::is_empty_v<T>) {
             if (accepte('(')) exige(')', separateur_attendu);
         } else {
-            std::apply([this](auto&... champ) { lit_entre_parentheses(champ...); }, champs(terme));
+            std::apply([&](auto&... champ) { lit_entre_parentheses(champ...); }, champs(terme));
         }
     }
 

@@ -33,7 +33,7 @@ Texte joint_liste(std::string_view separateur, const auto& elements) {
     Texte joint;
     for (std::string_view avant; const auto& element : elements) {
         joint += std::exchange(avant, separateur);
-        detail::ajoute_argument(joint, element);
+        ajoute_en_texte(joint, element);
     }
     return joint;
 }

@@ -9,10 +9,10 @@
 #include "platform/texte.h"
 
 namespace talvix {
-namespace detail {
 
+/// Appends a text, a symbol, a path, an integer or a real.
 template <class T>
-void ajoute_argument(Texte& sortie, const T& argument) {
+void ajoute_en_texte(Texte& sortie, const T& argument) {
     if constexpr (std::same_as<T, Symbole>)
         sortie += argument.texte();
     else if constexpr (std::same_as<T, Chemin>)
@@ -25,6 +25,8 @@ void ajoute_argument(Texte& sortie, const T& argument) {
         sortie += argument;
 }
 
+namespace detail {
+
 /// Copies the template up to its next field, and takes that field off.
 inline void avance_au_champ(Texte& sortie, std::string_view& modele) {
     const std::size_t champ = std::min(modele.find('%'), modele.size());
@@ -36,13 +38,12 @@ inline void avance_au_champ(Texte& sortie, std::string_view& modele) {
 
 }  // namespace detail
 
-/// Fills each field of the template ("%", "%s", "%d" or "%u") with the next argument, which is
-/// written as its type requires: a text, a symbol, a path, an integer or a real.
+/// Fills each field of the template ("%", "%s", "%d" or "%u") with the next argument.
 template <class... Arguments>
 Texte formate(std::string_view modele, const Arguments&... arguments) {
     Texte sortie;
     sortie.reserve(modele.size() + 12 * sizeof...(arguments));
-    ((detail::avance_au_champ(sortie, modele), detail::ajoute_argument(sortie, arguments)), ...);
+    ((detail::avance_au_champ(sortie, modele), ajoute_en_texte(sortie, arguments)), ...);
     sortie += modele;
     return sortie;
 }

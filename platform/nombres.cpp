@@ -101,7 +101,7 @@ std::optional<std::uint64_t> en_naturel(std::string_view texte) {
 std::optional<NombreLu<double>> lit_reel(std::string_view texte) {
     // The library would also read "inf" and "nan".
     const std::string_view magnitude = texte.substr(texte.starts_with('-') ? 1 : 0);
-    if (magnitude.empty() || !(est_chiffre(magnitude[0]) || magnitude[0] == '.')) return std::nullopt;
+    if (magnitude.empty() || (!est_chiffre(magnitude[0]) && magnitude[0] != '.')) return std::nullopt;
     double valeur = 0;
     const auto [fin, erreur] = std::from_chars(texte.begin(), texte.end(), valeur);
     if (erreur == std::errc::invalid_argument) return std::nullopt;

@@ -60,8 +60,11 @@ struct LitteralCp1252 {
     std::size_t taille = 0;
 
     consteval LitteralCp1252(const char (&utf8)[N]) {
-        for (std::string_view reste(utf8, N - 1); !reste.empty();)
-            octets[taille++] = vers_cp1252(prend_caractere_utf8(reste)).value();
+        for (std::string_view reste(utf8, N - 1); !reste.empty();) {
+            const auto octet = vers_cp1252(prend_caractere_utf8(reste));
+            if (!octet) throw "cp1252 lacks a character of this literal";
+            octets[taille++] = *octet;
+        }
     }
 };
 
