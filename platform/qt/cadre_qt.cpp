@@ -37,6 +37,8 @@ CadreQt::CadreQt() : zone_(new QMdiArea(this)), messages_(new MessagesQt(this)) 
     zone_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Closing a document gives the turn back to the one used before it.
     zone_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    // Otherwise a picture shown over a maximized editor would be maximized in its place.
+    zone_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(zone_);
     addDockWidget(Qt::BottomDockWidgetArea, messages_);
     setContextMenuPolicy(Qt::NoContextMenu);

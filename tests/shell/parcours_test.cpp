@@ -156,15 +156,19 @@ TEST_F(Programme, QuestionsTapeesEtMultiples) {
 
 TEST_F(Programme, QuestionSurImage) {
     std::filesystem::copy(racine / "examples/plant.bmp", "p.bmp");
+    ecrit_octets("a.txt", "");
     utilise([&] {
+        menu_fichier("Projet/Ouvrir", "a.txt");
+        agit([] { document()->showMaximized(); });
         consulte(
             "PICTURE \"p.bmp\" p ; ASK a : \"\" ; ASSOC a coin p RECT 299 329 299 329 ;"
             "ACTIONS RESETALL FIND a DISPLAY a ;");
         EXPECT_EQ(lit([] { return document()->contentsRect().size(); }), QSize(300, 330));
+        EXPECT_EQ(lit([] { return document()->pos(); }), QPoint(50, 50));
         touche(Qt::Key_F2);
         repond("[Aide] Il n'y a pas d'information concernant a");
         agit([] { QTest::mouseClick(document()->widget(), Qt::RightButton, {}, {299, 329}); });
-        EXPECT_EQ(documents(), Lignes{});
+        EXPECT_EQ(documents(), Lignes{"a.txt"});
         repond(note_de_fin);
         menu("Expertise/Go");
         ferme_document();
