@@ -42,6 +42,11 @@ void MessagesQt::oublie_anciennes_lignes() {
 
 void MessagesQt::rafraichit() {
     oublie_anciennes_lignes();
+    // Qt takes quadratic time to wrap a line without spaces, such as a huge term in a diagnostic.
+    constexpr std::size_t trop_long_a_replier = 50'000;
+    vue_->clear();
+    vue_->setLineWrapMode(texte_.size() < trop_long_a_replier ? QPlainTextEdit::WidgetWidth
+                                                              : QPlainTextEdit::NoWrap);
     vue_->setPlainText(en_qstring(texte_));
     vue_->verticalScrollBar()->setValue(vue_->verticalScrollBar()->maximum());
 }
