@@ -1,5 +1,7 @@
 #include "consult/questions.h"
 
+#include <algorithm>
+
 #include "consult/dialogue_choix.h"
 #include "kb/textes.h"
 #include "platform/formate.h"
@@ -70,11 +72,12 @@ std::vector<Reponse> Questions::demande_sur_image(NomVariable variable, NomImage
                                                   const Chemin& fichier) {
     const auto active = active_variable(variable);
     if (!services_.images.montre_image(fichier, image, {})) return {};
-    ++images_en_attente_;
+    images_en_attente_.push_back(image);
     const ALaSortie termine([&] {
-        // The click that answered this question must not also answer one that is still waiting.
-        if (--images_en_attente_ > 0) travail_.sel_zone.vide_genre();
-        services_.images.ferme_image(image);
+        // A question that is still waiting must neither take this one's click nor lose its picture.
+        images_en_attente_.pop_back();
+        if (!images_en_attente_.empty()) travail_.sel_zone.vide_genre();
+        if (std::ranges::count(images_en_attente_, image) == 0) services_.images.ferme_image(image);
     });
     attend_clic(image);
     return {lit_clic_image(variable, image)};

@@ -57,7 +57,8 @@ private:
     Services services_;
     const Explications& explications_;
     Situation& situation_;
-    int images_en_attente_ = 0;
+    /// The pictures of the questions that wait, the innermost last.
+    std::vector<NomImage> images_en_attente_;
 };
 
 }  // namespace talvix

@@ -122,13 +122,15 @@ TEST_F(PendantUneQuestion, UneSecondeGardeSonPropreEtat) {
     EXPECT_EQ(faits(), "a=a2/100 a=a1/100 b=b2/100");
 }
 
-TEST_F(PendantUneQuestion, UnClicNeRepondQuASaPropreImage) {
+TEST_F(PendantUneQuestion, UnClicNeRepondQuASaPropreQuestion) {
     ecrit_octets("f", "");
-    charge(
-        R"(ASK a : "" ; PICTURE "f" p ; PICTURE "f" q ; ASSOC a un p RECT 0 0 9 9 ; ASSOC b deux q RECT 0 0 9 9 ;
-              ACTIONS FIND a ;)");
-    go({[&] { ajoute_fait(moteur, utilisateur); }, "b", "1,1", "2,2"});
-    EXPECT_EQ(faits(), "a=un/100 b=deux/100");
+    for (const char* seconde_image : {"q", "p"}) {
+        charge(formate(R"(ASK a : "" ; PICTURE "f" p ; PICTURE "f" q ; ACTIONS FIND a ;
+                          ASSOC a un p RECT 5 5 9 9 ; ASSOC b deux % RECT 0 0 4 4 ;)",
+                       seconde_image));
+        go({[&] { ajoute_fait(moteur, utilisateur); }, "b", "1,1", "6,6"});
+        EXPECT_EQ(faits(), "a=un/100 b=deux/100");
+    }
 }
 
 TEST_F(PendantUneQuestion, LaBasePeutEtreRemplacee) {
