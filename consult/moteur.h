@@ -81,7 +81,7 @@ private:
 
     // selection.cpp: choosing the candidate rules and trying them.
     bool regles_etablissent(NomVariable variable, const Valeur* voulue, bool trace);
-    void note_candidats(NomVariable variable, const Valeur* voulue, bool trace);
+    void enumere_candidats(NomVariable variable, const Valeur* voulue, bool trace, const auto& recoit);
     bool selectionne_regles(NomVariable variable, const Valeur* voulue, bool trace);
     void essaie_regle(NomVariable variable, Reglages reglages, bool trace);
     bool essaie_candidat(const Selectionnee& candidat, Reglages reglages, bool trace);

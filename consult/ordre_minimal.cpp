@@ -4,7 +4,19 @@
 
 namespace talvix {
 
-void OrdreMinimal::ordonne_candidats(NomVariable variable) {
+void OrdreMinimal::ordonne_candidats(NomVariable variable, std::vector<Selectionnee> candidats) {
+    const std::vector<Lien> a_avancer = regles_a_avancer(variable);
+    for (const Lien& lien : a_avancer)
+        travail_.selectionnee.insere_en_tete({variable, lien.domaine.texte(), lien.regle});
+
+    // Of namesakes, only the first candidate has moved.
+    std::set<Lien> avancees(a_avancer.begin(), a_avancer.end());
+    for (Selectionnee& candidat : candidats)
+        if (avancees.erase({candidat.nom_regle, Symbole(candidat.domaine), variable}) == 0)
+            travail_.selectionnee.ajoute_en_fin(std::move(candidat));
+}
+
+std::vector<BaseIndex::Lien> OrdreMinimal::regles_a_avancer(NomVariable variable) {
     constexpr Entier cout_maximal = 300;
     const BaseIndex& index = index_a_jour();
     domaines_actifs_.vide();
@@ -20,23 +32,13 @@ void OrdreMinimal::ordonne_candidats(NomVariable variable) {
         meilleur = cout;
         a_avancer.push_back(candidat);
     }
-    met_en_tete(variable, a_avancer);
+    return a_avancer;
 }
 
 const BaseIndex& OrdreMinimal::index_a_jour() {
     if (index_ && version_indexee_ == base_.rule.version()) return *index_;
     version_indexee_ = base_.rule.version();
     return index_.emplace(base_, [](const Texte&) { return true; });
-}
-
-// One pass takes them all out, however many they are; of namesakes, only the first candidate moves.
-void OrdreMinimal::met_en_tete(NomVariable variable, const std::vector<Lien>& regles) {
-    std::set<Lien> a_retirer(regles.begin(), regles.end());
-    travail_.selectionnee.retire(variable, [&](const Selectionnee& candidat) {
-        return a_retirer.erase({candidat.nom_regle, Symbole(candidat.domaine), variable}) > 0;
-    });
-    for (const Lien& lien : regles)
-        travail_.selectionnee.insere_en_tete({variable, lien.domaine.texte(), lien.regle});
 }
 
 Entier OrdreMinimal::cout_premisses(const BaseIndex& index, Symbole regle, Entier borne) {

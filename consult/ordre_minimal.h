@@ -13,15 +13,15 @@ class OrdreMinimal {
 public:
     OrdreMinimal(const BaseConnaissances& base, BaseTravail& travail) : base_(base), travail_(travail) {}
 
-    /// Measures the variable's candidates in turn, and moves each that is no dearer than the best so
-    /// far to the front.
-    void ordonne_candidats(NomVariable variable);
+    /// Measures the candidates just selected for a variable, in the order of the rules. Each that is no
+    /// dearer than the best so far goes to the front of the pending ones, the others to their end.
+    void ordonne_candidats(NomVariable variable, std::vector<Selectionnee> candidats);
 
 private:
     using Lien = BaseIndex::Lien;
 
     const BaseIndex& index_a_jour();
-    void met_en_tete(NomVariable variable, const std::vector<Lien>& regles);
+    std::vector<Lien> regles_a_avancer(NomVariable variable);
 
     /// The questions that a rule may lead to, counted no further than the bound.
     Entier cout_premisses(const BaseIndex& index, Symbole regle, Entier borne);

@@ -8,10 +8,7 @@ namespace talvix {
 namespace {
 
 bool conclut_sur_variable(const Rule& regle, NomVariable variable) {
-    return std::ranges::any_of(regle.conclusions, [&](const Instruction& conclusion) {
-        const auto attribution = en_attribution(conclusion);
-        return attribution && attribution->variable == variable;
-    });
+    return std::ranges::count(variables_conclues(regle), variable) > 0;
 }
 
 bool conclut_sur_valeur(const Rule& regle, NomVariable variable, const Valeur& valeur) {
@@ -35,7 +32,7 @@ bool Moteur::regles_etablissent(NomVariable variable, const Valeur* voulue, bool
     return est_connue(travail_, variable);
 }
 
-void Moteur::note_candidats(NomVariable variable, const Valeur* voulue, bool trace) {
+void Moteur::enumere_candidats(NomVariable variable, const Valeur* voulue, bool trace, const auto& recoit) {
     for (const Actif& actif : travail_.actif.parcourt()) {
         for (const Rule& regle : base_.cherche_rule_par_conclusion(variable)) {
             if (regle.domaine != actif.domaine) continue;
@@ -43,19 +40,23 @@ void Moteur::note_candidats(NomVariable variable, const Valeur* voulue, bool tra
             if (trace)
                 msg_ligne(voulue ? "Règle % sélectionnée (stricte)"_t : "Règle % sélectionnée"_t,
                           regle.nom_regle);
-            travail_.selectionnee.ajoute_en_fin({variable, regle.domaine, regle.nom_regle});
+            recoit(Selectionnee{variable, regle.domaine, regle.nom_regle});
         }
     }
 }
 
 bool Moteur::selectionne_regles(NomVariable variable, const Valeur* voulue, bool trace) {
-    note_candidats(variable, voulue, trace);
     // With the trace on, only the agenda's own goals are ordered, each of them once.
     if (!voulue && base_.navigation() == Navigation::minimale && (!trace || buts_.retire_premier(variable))) {
-        ordre_minimal_.ordonne_candidats(variable);
+        std::vector<Selectionnee> candidats;
+        enumere_candidats(variable, voulue, trace,
+                          [&](Selectionnee un) { candidats.push_back(std::move(un)); });
+        ordre_minimal_.ordonne_candidats(variable, std::move(candidats));
         if (trace) msg_ligne("Règles triées"_t);
         return true;
     }
+    enumere_candidats(variable, voulue, trace,
+                      [&](Selectionnee un) { travail_.selectionnee.ajoute_en_fin(std::move(un)); });
     return travail_.selectionnee.trouve(variable) != nullptr;
 }
 
