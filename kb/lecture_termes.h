@@ -1,7 +1,6 @@
 // Reads the fact-line syntax. Malformed text raises a numbered error.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "kb/bases.h"

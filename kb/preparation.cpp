@@ -91,6 +91,7 @@ void prepare_base(BaseConnaissances& base, BaseTravail& travail) {
 
 void decharge_base(BaseConnaissances& base, BaseTravail& travail) {
     if (!base.plurals.est_vide()) base.incomplete = true;
+    base.fraichement_traduite = false;  // Whatever plurals and choices come next are not stale.
     base.rule.vide_genre();
     base.actions.vide_genre();
     base.plurals.vide_genre();

@@ -124,6 +124,14 @@ TEST_F(Base, UneNouvelleTraductionChasseLesAnciensChoix) {
     EXPECT_EQ(faits(), "b=1/100");
 }
 
+TEST_F(Base, ChainGardeLesPlurielsQuIlCharge) {
+    ecrit_octets("f", "plural(\"a\")");
+    BaseListes listes;
+    traduit_source("ACTIONS CHAIN \"f\" ;", base, listes);
+    go();
+    EXPECT_TRUE(travail.est_plurielle(Symbole("a")));
+}
+
 TEST_F(Base, BasesRequises) {
     ecrit_octets("b.kbs", compile(R"(REQUIRE "d.kbs" ; REQUIRE "BASE.KBS" ; CHOICES b : 1 ;)"));
     ecrit_octets("c.kbs", compile(R"(REQUIRE "d.kbs" ; CHOICES c : 1 ;)"));
