@@ -48,12 +48,9 @@ bool Moteur::execute(const Chain& action, bool) {
 }
 
 bool Moteur::execute(const Ship& action, bool) {
-    Fichiers& fichiers = services_.fichiers;
     try {
-        fichiers.ouvre_ajout(de_travail, chemin_a_ecrire(action.fichier));
-        const ALaSortie ferme([&] { fichiers.ferme_fichier(de_travail); });
-        fichiers.choisit_sortie(de_travail);
-        fichiers.ecrit(ecrit_faits_var(travail_, action.variable));
+        services_.fichiers.complete_fichier_de_travail(chemin_a_ecrire(action.fichier),
+                                                       ecrit_faits_var(travail_, action.variable));
     } catch (const Erreur&) {
         note_erreur(probleme_avec, action.fichier);
     }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include "platform/ecriture.h"
+#include "platform/outils.h"
 
 namespace talvix {
 
@@ -72,10 +73,20 @@ void Fichiers::ecrit(std::string_view texte) {
         ecran_.ajoute_message(texte);
 }
 
-void Fichiers::ecrit_fichier_de_travail(const Chemin& fichier, std::string_view texte) {
-    exige_ferme(FichierSymbolique::fichier);
+void Fichiers::prend_fichier_de_travail() {
     sortie_.reset();
+    const ALaSortie ferme([this] { ferme_fichier(FichierSymbolique::fichier); });
+    exige_ferme(FichierSymbolique::fichier);
+}
+
+void Fichiers::ecrit_fichier_de_travail(const Chemin& fichier, std::string_view texte) {
+    prend_fichier_de_travail();
     remplace_fichier(fichier, texte);
+}
+
+void Fichiers::complete_fichier_de_travail(const Chemin& fichier, std::string_view texte) {
+    prend_fichier_de_travail();
+    ajoute_au_fichier(Descripteur(fichier, O_WRONLY | O_CREAT | O_APPEND), texte);
 }
 
 }  // namespace talvix

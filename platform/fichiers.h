@@ -42,8 +42,10 @@ public:
     /// Writes to the current output.
     void ecrit(std::string_view texte);
 
-    /// Replaces a whole file safely by way of the work file, which leaves the screen current.
+    /// Replace a whole file, or append to one, by way of the work file. Whether they succeed or not,
+    /// they leave the work file closed and the screen current.
     void ecrit_fichier_de_travail(const Chemin& fichier, std::string_view texte);
+    void complete_fichier_de_travail(const Chemin& fichier, std::string_view texte);
 
 private:
     using Ferme = std::monostate;
@@ -52,6 +54,7 @@ private:
     Emplacement& emplacement(FichierSymbolique nom) { return emplacements_[static_cast<std::size_t>(nom)]; }
 
     void exige_ferme(FichierSymbolique nom);
+    void prend_fichier_de_travail();
 
     template <class Ouvert, class... Arguments>
     void ouvre(FichierSymbolique nom, const Arguments&... arguments);

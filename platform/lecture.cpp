@@ -3,7 +3,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
-#include <span>
+#include <cerrno>
 
 namespace talvix {
 namespace {
@@ -24,7 +24,10 @@ std::size_t ajoute_bloc(const Descripteur& descripteur, Texte& texte) {
 
 }  // namespace
 
-LecteurDeLignes::LecteurDeLignes(const Chemin& fichier) : descripteur_(fichier, O_RDONLY) {}
+LecteurDeLignes::LecteurDeLignes(const Chemin& fichier) : descripteur_(fichier, O_RDONLY) {
+    if (std::error_code ignoree; std::filesystem::is_directory(fichier, ignoree))
+        throw Erreur::de_fichier(EISDIR, fichier);
+}
 
 std::optional<std::string_view> LecteurDeLignes::lit_ligne() {
     if (est_a_la_fin()) return std::nullopt;

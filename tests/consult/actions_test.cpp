@@ -114,6 +114,7 @@ TEST(ActionsDeFichiers, ErreursQuiAbandonnent) {
         {"READ v", 1215},
         {R"(OPENREAD "f" RECEIVE "vide" v READ v)", 1215},
         {R"(CREATE "x/y")", 7002},
+        {R"(OPENREAD ".")", 7021},
         {R"(RECEIVE "absent" v)", 7002},
         {R"(RECEIVE "f" v)", 1407},
         {R"(VISUALIZE "long")", 1110},
