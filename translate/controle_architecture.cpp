@@ -37,7 +37,7 @@ public:
 
     void explore() && {
         entre_dans(cherchee_);
-        while (!chemin_.empty() && !est_interrompue()) {
+        for (; !chemin_.empty() && !est_interrompue(); ++pas_) {
             Etape& etape = chemin_.back();
             if (!etape.premisses.empty())
                 suit_premisse(prend(etape.premisses));
@@ -49,6 +49,8 @@ public:
 
 private:
     static constexpr int remarques_au_plus = 10'000;
+    /// Each finding may lie at the end of a path through the whole base.
+    static constexpr std::int64_t pas_au_plus = 100'000'000;
 
     /// A variable on the path, and how far its rules have been explored.
     struct Etape {
@@ -62,7 +64,9 @@ private:
 
     static const Lien& prend(Liens& liens) { return std::exchange(liens, liens.subspan(1)).front(); }
 
-    bool est_interrompue() const { return remarques_ > remarques_au_plus; }
+    bool est_interrompue() const {
+        return remarques_ > remarques_au_plus || (remarques_ > 0 && pas_ > pas_au_plus);
+    }
 
     void entre_dans(NomVariable variable) {
         chemin_.push_back({variable, remarques_, index_.cherche_regle_sur_var(variable)});
@@ -108,6 +112,7 @@ private:
     EnsembleSymboles sur_le_chemin_;
     EnsembleSymboles steriles_;
     int remarques_ = 0;
+    std::int64_t pas_ = 0;
 };
 
 }  // namespace

@@ -146,6 +146,11 @@ TEST_F(Controle, UneTresLongueChaine) {
     for (int i = 0; i < 100'000; ++i)
         ajoute_regle(formate("r%", i), {formate("v%", (i + 1) % 100'000)}, formate("v%", i));
     EXPECT_EQ(boucles(), bouclage + "r99999\n");
+    // Thousands of paths, each as long as the chain: the search gives up long before 10,000 findings.
+    for (int i = 0; i < 14; ++i) ajoute_regle(formate("bis%", i), {formate("v%", i + 1)}, formate("v%", i));
+    const std::string rapport = boucles();
+    EXPECT_THAT(rapport, testing::EndsWith("r99999\nRecherche de bouclage interrompue : trop de chemins\n"));
+    EXPECT_LT(std::ranges::count(rapport, '\n'), 1000);
 }
 
 }  // namespace
