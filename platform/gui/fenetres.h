@@ -60,7 +60,7 @@ struct DescriptionEditeur {
     Police police;
     Curseur curseur;
     std::string_view texte;
-    /// The user turned to this editor: it became the current document, or got a click or a key.
+    /// The user turned to this editor: it became the current document, was clicked or was edited.
     std::function<void()> sur_focus;
     std::function<void()> sur_fermeture;
 };

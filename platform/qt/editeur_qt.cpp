@@ -16,13 +16,12 @@ namespace {
 /// would turn no-break spaces into spaces.
 class ZoneDeTexte final : public QPlainTextEdit {
 public:
-    std::function<void()> sur_usage;
+    std::function<void()> sur_clic;
 
     Texte texte() const { return en_texte(document()->toRawText()); }
 
 private:
     void keyPressEvent(QKeyEvent* touche) override {
-        sur_usage();
         const QString tape = touche->text();
         const QString admis = limite_a_cp1252(tape);
         if (touche->matches(QKeySequence::InsertLineSeparator))
@@ -40,7 +39,7 @@ private:
     }
 
     void mousePressEvent(QMouseEvent* clic) override {
-        sur_usage();
+        sur_clic();
         QPlainTextEdit::mousePressEvent(clic);
     }
 
@@ -64,7 +63,8 @@ class EditeurQt final : public Document<FenetreEditeur> {
 public:
     EditeurQt(QMdiArea& zone, ZoneDeTexte& texte)
         : Document(zone, &texte, Qt::WindowMinMaxButtonsHint), texte_(texte) {
-        texte_.sur_usage = [&fenetre = fenetre()] { fenetre.signale_focus(); };
+        texte_.sur_clic = [&fenetre = fenetre()] { fenetre.signale_focus(); };
+        QObject::connect(&texte_, &QPlainTextEdit::textChanged, &fenetre(), &SousFenetre::signale_focus);
     }
 
     void titre_fenetre(const Chemin& titre) override { fenetre().setWindowTitle(depuis_chemin(titre)); }

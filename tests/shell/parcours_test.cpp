@@ -100,6 +100,7 @@ TEST_F(Programme, CompilerReprendLeNomDeLaSource) {
         menu_fichier("Projet/Ouvrir", "a.src");
         consulte("");
         repond(note_de_fin);
+        touche(Qt::Key_Escape);
         EXPECT_EQ(titre(), "base.kbs");
         menu("Traduction/Compilation");
         EXPECT_EQ(titre(), "a.kbs");
