@@ -126,7 +126,8 @@ void Application::ouvre() {
 
 void Application::sauve_sous() {
     const auto fichier =
-        boites_.choix_fichier_sauve({}, textes_a_sauver, "Sauver sous ...", Remplacement::confirme_ensuite);
+        boites_.choix_fichier_sauve(nom_relatif(editeurs_.fichier_courant().value_or("")), textes_a_sauver,
+                                    "Sauver sous ...", Remplacement::confirme_ensuite);
     if (fichier) editeurs_.sauve_editeur_sous(*fichier);
 }
 

@@ -38,7 +38,8 @@ public:
     virtual std::optional<std::size_t> choix_liste(std::string_view titre,
                                                    std::span<const Texte> elements) = 0;
 
-    /// Both open in the current directory on the first filter, and give a full path, which need not exist.
+    /// Both open in the current directory, on the first filter or that of the default name, and give a full
+    /// path, which need not exist.
     virtual std::optional<Chemin> choix_fichier(std::span<const FiltreFichiers> filtres,
                                                 std::string_view titre) = 0;
     virtual std::optional<Chemin> choix_fichier_sauve(const Chemin& defaut,

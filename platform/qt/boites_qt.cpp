@@ -95,6 +95,11 @@ std::optional<Chemin> BoitesQt::choix_fichier_sauve(const Chemin& defaut,
     DialogueFichier dialogue(cadre_, filtres, titre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setOption(QFileDialog::DontConfirmOverwrite, si_existant == Remplacement::confirme_ensuite);
+    for (qsizetype rang = 0; const FiltreFichiers& filtre : filtres) {
+        if (change_terminaison(defaut, filtre.masque.substr(1), ""))
+            dialogue.selectNameFilter(dialogue.nameFilters().at(rang));
+        ++rang;
+    }
     // A name typed without an extension takes that of the chosen filter.
     const auto suit_le_filtre = [&] {
         const auto rang = dialogue.nameFilters().indexOf(dialogue.selectedNameFilter());

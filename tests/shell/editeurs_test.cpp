@@ -93,6 +93,15 @@ TEST_F(Editeurs, SauverSous) {
     });
 }
 
+TEST_F(Editeurs, UnTableauResteUnTableau) {
+    utilise([&] {
+        menu("Projet/Nouvel éditeur");
+        presse("table");
+        menu_fichier("Projet/Sauver sous..", "essai");
+        EXPECT_EQ(documents(), Lignes{"essai.tbl"});
+    });
+}
+
 TEST_F(Editeurs, UnTexteQuiNeSEcritPasResteOuvert) {
     ecrit_octets("a.src", "ancien");
     utilise([&] {
