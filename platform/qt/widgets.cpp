@@ -48,7 +48,8 @@ QWidget* rend_defilable(QWidget* contenu) {
     if (voulue.height() <= hauteur_maximale) return contenu;
     auto* vue = new QScrollArea;
     vue->setFrameShape(QFrame::NoFrame);
-    vue->setFocusPolicy(Qt::NoFocus);
+    // Buttons scroll into view as they get the focus; a text needs the arrow keys.
+    vue->setFocusPolicy(contenu->findChild<QAbstractButton*>() ? Qt::NoFocus : Qt::StrongFocus);
     vue->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vue->setWidget(contenu);
     vue->setFixedSize(voulue.width() + vue->verticalScrollBar()->sizeHint().width() + 6, hauteur_maximale);
