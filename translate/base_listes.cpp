@@ -1,7 +1,5 @@
 #include "translate/base_listes.h"
 
-#include <utility>
-
 #include "platform/formate.h"
 
 namespace talvix {
@@ -10,15 +8,18 @@ void BaseListes::Inventaire::note(Symbole symbole) {
     if (vus.ajoute(symbole)) lignes.append(symbole.texte()).push_back('\n');
 }
 
-Texte BaseListes::Inventaire::vide() {
+void BaseListes::Inventaire::vide() {
     vus.vide();
-    return std::exchange(lignes, {});
+    lignes.clear();
 }
 
-Texte BaseListes::vide_symboles() {
-    return formate("symboles utilisés: \n%\nchaînes utilisées: \n%"_t, symboles_.vide(), chaines_.vide());
+Texte BaseListes::liste_symboles() const {
+    return formate("symboles utilisés: \n%\nchaînes utilisées: \n%"_t, symboles_.lignes, chaines_.lignes);
 }
 
-Texte BaseListes::vide_messages() { return "messages: \n" + std::exchange(messages_, {}).lignes(); }
+void BaseListes::vide_symboles() {
+    symboles_.vide();
+    chaines_.vide();
+}
 
 }  // namespace talvix

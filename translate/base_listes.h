@@ -15,14 +15,17 @@ public:
 
     Rapport& messages() { return messages_; }
 
-    /// The text of a listing; what it lists is forgotten.
-    Texte vide_symboles();
-    Texte vide_messages();
+    /// The texts of the two listings.
+    Texte liste_symboles() const;
+    Texte liste_messages() const { return "messages: \n" + messages_.lignes(); }
+
+    void vide_symboles();
+    void vide_messages() { messages_ = {}; }
 
 private:
     struct Inventaire {
         void note(Symbole symbole);
-        Texte vide();
+        void vide();
 
         EnsembleSymboles vus;
         Texte lignes;

@@ -29,8 +29,10 @@ void Traducteur::traduire_base() {
         return;
     }
     base_fichier_.marque_modifiee();
-    if (const auto liste = base_fichier_.nom_derive(".sbl"))
-        services_.fichiers.ecrit_fichier_de_travail(*liste, listes_.vide_symboles());
+    if (const auto liste = base_fichier_.nom_derive(".sbl")) {
+        services_.fichiers.ecrit_fichier_de_travail(*liste, listes_.liste_symboles());
+        listes_.vide_symboles();
+    }
 }
 
 void Traducteur::montre_erreur(const ErreurSource& erreur, int debut) {
@@ -66,7 +68,8 @@ bool Traducteur::induit() {
     const auto liste = base_fichier_.nom_derive(".msg");
     const auto nom_source = base_fichier_.nom_derive(".src");
     if (!liste || !nom_source) return false;
-    services_.fichiers.ecrit_fichier_de_travail(*liste, listes_.vide_messages());
+    services_.fichiers.ecrit_fichier_de_travail(*liste, listes_.liste_messages());
+    listes_.vide_messages();
     services_.editeurs.remplace_texte_editeur(*nom_source, *source);
     return true;
 }
