@@ -97,12 +97,30 @@ int cree_a_cote(const Chemin& cible, Chemin& provisoire) {
     }
 }
 
-void met_en_place(const Chemin& provisoire, const Chemin& cible, const std::optional<Chemin>& sauvegarde) {
-    if (sauvegarde && std::rename(cible.c_str(), sauvegarde->c_str()) != 0)
-        throw Erreur::de_fichier(errno, *sauvegarde);
+/// Whether an error of rename(2) or open(2) means that this user may not move or create that file.
+bool est_refuse(int numero_systeme) { return numero_systeme == EACCES || numero_systeme == EPERM; }
+
+/// Moves the file to its backup name, replacing an older backup; false where the file may not be moved.
+/// In a folder with the sticky bit only its owner may move a file that others may write: it is then
+/// saved without a backup. An older backup that cannot be deleted stays an error.
+bool deplace_en_sauvegarde(const Chemin& cible, const Chemin& sauvegarde) {
+    if (std::rename(cible.c_str(), sauvegarde.c_str()) == 0) return true;
+    if (!est_refuse(errno)) throw Erreur::de_fichier(errno, sauvegarde);
+    if (::unlink(sauvegarde.c_str()) != 0 && errno != ENOENT) throw Erreur::de_fichier(errno, sauvegarde);
+    if (std::rename(cible.c_str(), sauvegarde.c_str()) == 0) return true;
+    if (!est_refuse(errno)) throw Erreur::de_fichier(errno, sauvegarde);
+    return false;
+}
+
+/// Puts the complete new file in the target's place, or writes the text over the target where this user
+/// may not replace it.
+void met_en_place(const Chemin& provisoire, const Chemin& cible, const std::optional<Etat>& etat,
+                  std::optional<Chemin> sauvegarde, std::string_view texte) {
+    if (sauvegarde && !deplace_en_sauvegarde(cible, *sauvegarde)) sauvegarde.reset();
     if (std::rename(provisoire.c_str(), cible.c_str()) == 0) return;
     const int cause = errno;
     if (sauvegarde) std::ignore = std::rename(sauvegarde->c_str(), cible.c_str());
+    if (etat && !sauvegarde && est_refuse(cause)) return ecrit_sur_place(cible, *etat, texte);
     throw Erreur::de_fichier(cause, cible);
 }
 
@@ -121,8 +139,7 @@ void remplace(const Chemin& fichier, std::string_view texte, AncienFichier ancie
     Chemin provisoire;
     const int numero = cree_a_cote(cible, provisoire);
     if (numero < 0) {
-        if (!etat || (errno != EACCES && errno != EPERM && errno != EROFS))
-            throw Erreur::de_fichier(errno, cible);
+        if (!etat || (!est_refuse(errno) && errno != EROFS)) throw Erreur::de_fichier(errno, cible);
         ecrit_sur_place(cible, *etat, texte);
         return;
     }
@@ -136,7 +153,7 @@ void remplace(const Chemin& fichier, std::string_view texte, AncienFichier ancie
     }
     ecrit_lignes(nouveau, texte);
     nouveau.ferme();
-    met_en_place(provisoire, cible, sauvegarde);
+    met_en_place(provisoire, cible, etat, sauvegarde, texte);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace talvix {
 
 /// Creates or replaces a file. The text is written beside it and takes its place once complete;
 /// permissions and symbolic links are kept, and a read-only file is refused. Where the folder
-/// allows no new file, the file is written in place.
+/// allows no new file, or this user may not replace the file (another's, in a folder with the sticky
+/// bit), the file is written in place, and a failure part-way puts its old content back.
 void remplace_fichier(const Chemin& fichier, std::string_view texte);
 
 /// The same, and the old file is kept under the extension ".BAK" (unless it is written in place).

@@ -115,6 +115,33 @@ TEST_F(SurDisque, EcritSurPlaceDansUnDossierFerme) {
     EXPECT_EQ(fichiers_presents(), Noms{"a.src"});
 }
 
+// In a folder like /tmp a user may write another's file but neither move nor replace it.
+TEST_F(SurDisque, EcritSurPlaceLeFichierDUnAutre) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can make a file that belongs to another";
+    ::chmod(".", 01777);
+    ecrit_octets("a.src", "ancien texte");
+    ecrit_octets("b.kbs", "ancienne base");
+    for (const char* fichier : {"a.src", "b.kbs"}) ::chmod(fichier, 0666);
+    ASSERT_EQ(::setresuid(65534, 65534, 0), 0);
+    ecrit_octets("a.BAK", "sauvegarde");
+    const std::string trop_long(200, 'x');
+    {
+        const LimiteDeTaille limite(100);
+        EXPECT_EQ(numero_erreur([&] { ecrit_fichier_texte("a.src", trop_long); }), 7027);
+        EXPECT_EQ(numero_erreur([&] { remplace_fichier("b.kbs", trop_long); }), 7027);
+    }
+    EXPECT_EQ(lit_octets("a.src"), "ancien texte");
+    EXPECT_EQ(lit_octets("b.kbs"), "ancienne base");
+    EXPECT_EQ(numero_erreur([] { ecrit_fichier_texte("a.src", "neuf\n"); }), 0);
+    EXPECT_EQ(numero_erreur([] { remplace_fichier("b.kbs", "base"); }), 0);
+    ASSERT_EQ(::setresuid(0, 0, 0), 0);
+    EXPECT_EQ(lit_octets("a.src"), "neuf\r\n");
+    EXPECT_EQ(lit_octets("b.kbs"), "base");
+    EXPECT_EQ(fs::status("a.src").permissions(), fs::perms{0666});
+    // The older backup went as the new one would have replaced it; none could be made.
+    EXPECT_EQ(fichiers_presents(), (Noms{"a.src", "b.kbs"}));
+}
+
 bool finit_par_exister(const Chemin& fichier) {
     for (int essai = 0; essai < 2000 && !existe_fichier(fichier); ++essai)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
