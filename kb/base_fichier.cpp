@@ -44,7 +44,7 @@ std::optional<Chemin> BaseFichier::lit_base_choisie() {
 void BaseFichier::sauve_base_sous() {
     if (base_.incomplete) avertit_recompiler();
     const auto fichier = boites_.choix_fichier_sauve(nom_relatif(nom_base_.value_or(nom_par_defaut)), filtres,
-                                                     "Nom du fichier", Remplacement::a_confirmer);
+                                                     "Nom du fichier");
     const auto signale_probleme = [&] {
         boites_.boite_note("Attention",
                            formate("Problème au sauvetage de % ou arrêt"_t, fichier.value_or("")));

@@ -100,8 +100,7 @@ void Application::consulte() {
 }
 
 void Application::sauve_faits() {
-    const auto fichier =
-        boites_.choix_fichier_sauve({}, faits_a_sauver, "Sauver faits", Remplacement::confirme_ensuite);
+    const auto fichier = boites_.choix_fichier_sauve({}, faits_a_sauver, "Sauver faits");
     if (fichier) sauve_base_faits(travail_, *fichier, fichiers_, boites_);
 }
 
@@ -125,9 +124,8 @@ void Application::ouvre() {
 }
 
 void Application::sauve_sous() {
-    const auto fichier =
-        boites_.choix_fichier_sauve(nom_relatif(editeurs_.fichier_courant().value_or("")), textes_a_sauver,
-                                    "Sauver sous ...", Remplacement::confirme_ensuite);
+    const auto fichier = boites_.choix_fichier_sauve(nom_relatif(editeurs_.fichier_courant().value_or("")),
+                                                     textes_a_sauver, "Sauver sous ...");
     if (fichier) editeurs_.sauve_editeur_sous(*fichier);
 }
 

@@ -15,9 +15,6 @@ struct FiltreFichiers {
     std::string_view masque;
 };
 
-/// Who asks before a save replaces a file: the file dialog, or the command that uses it.
-enum class Remplacement { a_confirmer, confirme_ensuite };
-
 /// The modal boxes and simple dialogs. Those that give an optional give nothing when cancelled.
 class Boites {
 public:
@@ -39,12 +36,13 @@ public:
                                                    std::span<const Texte> elements) = 0;
 
     /// Both open in the current directory, on the first filter or that of the default name, and give a full
-    /// path, which need not exist.
+    /// path, which need not exist. The save dialog asks nothing of an existing file: each command asks
+    /// its own question, or none.
     virtual std::optional<Chemin> choix_fichier(std::span<const FiltreFichiers> filtres,
                                                 std::string_view titre) = 0;
     virtual std::optional<Chemin> choix_fichier_sauve(const Chemin& defaut,
                                                       std::span<const FiltreFichiers> filtres,
-                                                      std::string_view titre, Remplacement si_existant) = 0;
+                                                      std::string_view titre) = 0;
 
     virtual void bip() = 0;
 

@@ -91,10 +91,10 @@ std::optional<Chemin> BoitesQt::choix_fichier(std::span<const FiltreFichiers> fi
 
 std::optional<Chemin> BoitesQt::choix_fichier_sauve(const Chemin& defaut,
                                                     std::span<const FiltreFichiers> filtres,
-                                                    std::string_view titre, Remplacement si_existant) {
+                                                    std::string_view titre) {
     DialogueFichier dialogue(cadre_, filtres, titre);
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setOption(QFileDialog::DontConfirmOverwrite, si_existant == Remplacement::confirme_ensuite);
+    dialogue.setOption(QFileDialog::DontConfirmOverwrite, true);
     for (qsizetype rang = 0; const FiltreFichiers& filtre : filtres) {
         if (change_terminaison(defaut, filtre.masque.substr(1), ""))
             dialogue.selectNameFilter(dialogue.nameFilters().at(rang));

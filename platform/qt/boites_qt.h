@@ -20,7 +20,7 @@ public:
     std::optional<Chemin> choix_fichier(std::span<const FiltreFichiers> filtres,
                                         std::string_view titre) override;
     std::optional<Chemin> choix_fichier_sauve(const Chemin& defaut, std::span<const FiltreFichiers> filtres,
-                                              std::string_view titre, Remplacement si_existant) override;
+                                              std::string_view titre) override;
     void bip() override;
 
 private:

@@ -106,7 +106,7 @@ std::optional<Chemin> Utilisateur::choix_fichier(std::span<const FiltreFichiers>
 
 std::optional<Chemin> Utilisateur::choix_fichier_sauve(const Chemin& defaut,
                                                        std::span<const FiltreFichiers> filtres,
-                                                       std::string_view titre, Remplacement) {
+                                                       std::string_view titre) {
     note(formate("? % (%)", titre, defaut));
     return choix_fichier(filtres, titre);
 }

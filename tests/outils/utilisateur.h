@@ -48,7 +48,7 @@ public:
     std::optional<std::size_t> choix_liste(std::string_view titre, std::span<const Texte> elements) override;
     std::optional<Chemin> choix_fichier(std::span<const FiltreFichiers>, std::string_view) override;
     std::optional<Chemin> choix_fichier_sauve(const Chemin& defaut, std::span<const FiltreFichiers>,
-                                              std::string_view, Remplacement) override;
+                                              std::string_view) override;
     void bip() override { note("<bip>"); }
 
     void ajoute_message(std::string_view texte) override;

@@ -112,6 +112,7 @@ TEST_F(Programme, CompilerReprendLeNomDeLaSource) {
 }
 
 TEST_F(Programme, OptionsDeLExpert) {
+    ecrit_octets("o.kbs", "ancienne base");
     utilise([&] {
         const auto fixe_seuil = [&](const QString& seuil) {
             agit([seuil] { dialogue()->findChild<QLineEdit*>()->setText(seuil); });
@@ -134,6 +135,7 @@ TEST_F(Programme, OptionsDeLExpert) {
         menu("Traduction/Initialisation");
         repond(modifications + " (fichier new.kbs)", "Arrêt");
         menu_fichier("Projet/Sauver base", "o.kbs");
+        EXPECT_EQ(boite(), "") << "replacing a base asks nothing";
     });
     EXPECT_EQ(
         lit_octets("o.kbs"),
