@@ -90,12 +90,19 @@ void Editeurs::montre_fichier_editeur(const Chemin& fichier) {
         cree_fenetre_editeur(fichier, *texte, *texte);
 }
 
-bool Editeurs::reste_des_noms() const { return prochain_numero_ < nombre_de_noms; }
+bool Editeurs::reste_des_noms() {
+    if (prochain_numero_ < nombre_de_noms) return true;
+    boites_.boite_note("Problème"_t,
+                       "Tous les noms d'éditeur, de rultran0 à rultran9999, sont pris. Fermez des éditeurs "
+                       "ou déplacez des fichiers rultran, puis recommencez."_t);
+    return false;
+}
 
 std::optional<Chemin> Editeurs::nom_par_defaut(std::string_view extension) {
     while (reste_des_noms()) {
         Chemin nom = chemin_complet(formate("rultran%u.%s", prochain_numero_++, extension));
-        if (!existe_fichier(nom)) return nom;
+        // Once the numbers have started again from 0, an open editor may hold a name with no file yet.
+        if (!existe_fichier(nom) && cherche_editeur_fichier(nom) == registre_.end()) return nom;
     }
     return std::nullopt;
 }

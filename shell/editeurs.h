@@ -23,8 +23,8 @@ public:
     /// Brings the file's editor forward, or opens one. No file is created before it is saved.
     void ouvre_editeur(const Chemin& fichier, SiAbsent si_absent);
 
-    /// False once the default names are used up.
-    bool reste_des_noms() const;
+    /// False, after a note that says so, once the default names are used up.
+    bool reste_des_noms();
 
     /// Opens an empty editor under the next default name.
     void nouvel_editeur(std::string_view extension);

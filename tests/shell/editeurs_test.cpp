@@ -140,5 +140,31 @@ TEST_F(Editeurs, SousLesOrdresDUneBase) {
     EXPECT_EQ(fichiers_presents(), (Noms{"base.kbs", "rultran1.txt"}));
 }
 
+TEST_F(Editeurs, NeDonnentJamaisDeuxFoisUnNom) {
+    for (int numero = 0; numero < 10'000; ++numero) {
+        const std::string nom = "rultran" + std::to_string(numero);
+        if (numero > 0) ecrit_octets(nom + ".txt", "");
+        ecrit_octets(nom + ".src", "");
+    }
+    const std::string epuises =
+        "[Problème] Tous les noms d'éditeur, de rultran0 à rultran9999, sont pris. Fermez des éditeurs ou "
+        "déplacez des fichiers rultran, puis recommencez.";
+    utilise([&] {
+        consulte(R"(ACTIONS VISUALIZE "base.kbs" VISUALIZE "base.kbs" VISUALIZE "base.kbs" ;)");
+        repond(epuises);
+        // The numbers start again from 0, whose editor is still open.
+        repond(epuises);
+        repond(note_de_fin);
+        EXPECT_EQ(documents(), Lignes{"rultran0.txt"});
+        menu("Projet/Nouvel éditeur");
+        repond("[Type de fichier] Quel type d'éditeur voulez-vous ouvrir?", "source");
+        repond(epuises);
+        // Now the counter stays at its end, so that the kind is not asked in vain.
+        menu("Projet/Nouvel éditeur");
+        repond(epuises);
+        EXPECT_EQ(documents(), Lignes{"rultran0.txt"});
+    });
+}
+
 }  // namespace
 }  // namespace talvix::test
