@@ -25,6 +25,7 @@ public:
 
     /// False if the user has cancelled the job.
     virtual bool debut_page(Police police) = 0;
+    /// (x, y), in the printer's dots, is the top left corner of the text's line, not its baseline.
     virtual void dessine_texte(int x, int y, std::string_view texte) = 0;
     virtual void fin_impression() = 0;
 };

@@ -51,7 +51,10 @@ public:
         for (const Page& page : pages_) {
             if (&page != &pages_.front()) exige(imprimante_->newPage());
             peintre.setFont(page.fonte);
-            for (const auto& [position, texte] : page.lignes) peintre.drawText(position, texte);
+            // A text's point is the top of its line, where Qt takes its baseline.
+            const QPoint vers_la_ligne_de_base(0, peintre.fontMetrics().ascent());
+            for (const auto& [position, texte] : page.lignes)
+                peintre.drawText(position + vers_la_ligne_de_base, texte);
         }
         exige(peintre.end() && imprimante_->printerState() != QPrinter::Error);
     }

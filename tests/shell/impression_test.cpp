@@ -1,8 +1,12 @@
 #include "shell/impression.h"
 
+#include <algorithm>
+
 #include <QDialog>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include "platform/formate.h"
@@ -74,6 +78,48 @@ TEST_F(Programme, ImprimeDeVraiesPages) {
     EXPECT_EQ(texte.count('\f'), 2);
     EXPECT_THAT(texte.section('\f', 1).toStdString(),
                 testing::AllOf(testing::HasSubstr("Page -2-"), testing::HasSubstr("dernière")));
+}
+
+struct Mot {
+    std::string texte;
+    double gauche;
+    double haut;
+};
+
+/// The words of a PDF's first page, with their box's left and top edges in points from the page's corner;
+/// a box's top stands its font's ascent above the baseline.
+std::vector<Mot> mots_de_la_page(const QString& pdf) {
+    QProcess extraction;
+    extraction.start("pdftotext", {"-bbox", "-l", "1", pdf, "-"});
+    EXPECT_TRUE(extraction.waitForFinished());
+    const QRegularExpression motif(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re");
+    std::vector<Mot> mots;
+    for (const auto& trouve : motif.globalMatch(QString::fromUtf8(extraction.readAllStandardOutput())))
+        mots.push_back({QTextDocumentFragment::fromHtml(trouve.captured(3)).toPlainText().toStdString(),
+                        trouve.captured(1).toDouble(), trouve.captured(2).toDouble()});
+    return mots;
+}
+
+TEST_F(Programme, LeHautDuTexteEstAuPointDonne) {
+    qt::ImprimanteQt imprimante(*cadre(), vers_pdf);
+    imprime_texte(imprimante, "a.src", Texte("premier\n\ntroisième\n"_t) + repete("x", 80) + "y", 6);
+    // Qt's high-resolution PDF output has 1200 dots an inch, counted from the printable area's corner.
+    const QRectF zone = vers_pdf()->pageLayout().paintRect(QPageLayout::Point);
+    constexpr double point = 72.0 / 1200;
+    struct Cas {
+        std::string texte;
+        int y;
+    };
+    // The header at the top margin, the body two line heights below it, a line step apart.
+    const std::vector<Cas> cas = {
+        {"a.src", 600}, {"premier", 975}, {"troisième", 975 + 2 * 187}, {"==>y", 975 + 4 * 187}};
+    const std::vector<Mot> mots = mots_de_la_page("sortie.pdf");
+    for (const auto& [texte, y] : cas) {
+        const auto mot = std::ranges::find(mots, texte, &Mot::texte);
+        ASSERT_NE(mot, mots.end()) << texte;
+        EXPECT_NEAR(mot->gauche, zone.left() + 600 * point, 0.5) << texte;
+        EXPECT_NEAR(mot->haut, zone.top() + y * point, 0.5) << texte;
+    }
 }
 
 TEST_F(Programme, AnnulerAbandonneLImpression) {
