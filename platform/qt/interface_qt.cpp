@@ -63,7 +63,7 @@ private:
     DialoguesQt dialogues_{cadre_};
     PressePapiersQt presse_papiers_;
     ImprimanteQt imprimante_{cadre_, imprimante_par_defaut};
-    AideQt aide_;
+    AideQt aide_{cadre_};
 };
 
 }  // namespace
