@@ -39,7 +39,11 @@ TEST_F(Exemples, Plant) {
 }
 
 TEST_F(Exemples, Caisse) {
-    EXPECT_EQ(consulte("caisse.kbs", {"semaine"}).back(), "Total : 19.5 (100) ");
+    const Lignes vu = consulte("caisse.kbs", {"semaine"});
+    // A value is written with its certainty and a space, and the demon's text adds none.
+    EXPECT_THAT(vu, testing::IsSupersetOf({"   prix : 9 (100) à ajouter à 0 (100) ",
+                                           "   prix : 6.5 (100) à ajouter à 13 (100) "}));
+    EXPECT_EQ(vu.back(), "Total : 19.5 (100) ");
     EXPECT_EQ(go({"dimanche"}).back(), "Total : 22 (100) ");
     EXPECT_THAT(lit_fichier_texte("caisse.fct"), testing::HasSubstr("fait(\"prix\",couple(n(4),100)).\n"));
 }
