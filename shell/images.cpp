@@ -16,6 +16,7 @@ bool Images::montre_image(const Chemin& fichier, NomImage nom, const PlacementIm
     auto fenetre = cadre_.cree_fenetre_image({
         .titre = nom.texte(),
         .rectangle = rectangle,
+        .taille_interieure = !placement.taille,
         .fichier = fichier,
         .sur_clic = [this, nom](int x, int y) { enregistre_clic({nom, en_entier(x), en_entier(y)}); },
         .sur_fermeture = [this, nom] { ferme_image(nom); },

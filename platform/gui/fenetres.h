@@ -67,8 +67,11 @@ struct DescriptionEditeur {
 
 struct DescriptionImage {
     std::string_view titre;
-    /// The window's place, and the size of its client area.
+    /// The window's place and size: the whole window spans it, frame and title bar included, unless
+    /// `taille_interieure` makes it the size of the client area. Never smaller than its title bar needs.
     Rectangle rectangle;
+    /// The size is the picture's own, which the client area then shows whole.
+    bool taille_interieure = false;
     /// Read when the window is first painted; if it cannot be drawn, the error is reported once.
     Chemin fichier;
     /// In the picture's pixels.

@@ -68,7 +68,7 @@ QImage charge_bitmap(const Chemin& fichier) {
 std::unique_ptr<Fenetre> ouvre_image(QMdiArea& zone, DescriptionImage description) {
     const auto [gauche, haut, largeur, hauteur] = description.rectangle;
     auto* toile = new Toile(std::move(description.fichier), std::move(description.sur_clic));
-    toile->setFixedSize(std::max(largeur, 1), std::max(hauteur, 1));
+    if (description.taille_interieure) toile->setFixedSize(std::max(largeur, 1), std::max(hauteur, 1));
 
     auto document = std::make_unique<Document<Fenetre>>(zone, toile, Qt::WindowFlags());
     SousFenetre& fenetre = document->fenetre();
@@ -76,9 +76,13 @@ std::unique_ptr<Fenetre> ouvre_image(QMdiArea& zone, DescriptionImage descriptio
     fenetre.layout()->setAlignment(toile, Qt::AlignLeft | Qt::AlignTop);
     fenetre.move(gauche, haut);
     fenetre.ouvre(std::move(description.sur_fermeture));
-    // A picture smaller than the title bar needs keeps its size in a wider window.
-    fenetre.setFixedSize(
-        toile->size().grownBy(fenetre.contentsMargins()).expandedTo(fenetre.minimumSizeHint()));
+    const QSize demandee = description.taille_interieure ? toile->size().grownBy(fenetre.contentsMargins())
+                                                         : QSize(largeur, hauteur);
+    // A window too small for its title bar grows to the right and downward; a picture smaller than
+    // that keeps its own size in it.
+    fenetre.setFixedSize(demandee.expandedTo(fenetre.minimumSizeHint()));
+    // The picture is drawn at the origin of what the window shows of it, and cut at its edges.
+    if (!description.taille_interieure) toile->setFixedSize(fenetre.contentsRect().size());
     return document;
 }
 

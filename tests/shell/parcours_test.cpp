@@ -1,4 +1,6 @@
 // The ways through the program that its users take.
+#include <optional>
+
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +179,46 @@ TEST_F(Programme, QuestionSurImage) {
         ferme_document();
         repond(note_de_fin);
         EXPECT_EQ(messages(), "\n\ncoin (100) \n\nUNKNOWN (100) ");
+    });
+}
+
+// A rectangle given by the base is the whole window's; a window sized from its picture shows it whole.
+TEST_F(Programme, ImagesALaPlaceDonnee) {
+    std::filesystem::copy(racine / "examples/plant.bmp", "p.bmp");
+    std::filesystem::copy(racine / "tests/donnees/palette.bmp", "petite.bmp");
+    struct Cas {
+        std::string operandes;
+        QPoint coin;
+        /// Of the whole window, if the base gives it.
+        std::optional<QSize> cadre;
+        /// Of the picture's area, if it is not all the window shows.
+        std::optional<QSize> toile;
+    };
+    const Cas cas[] = {
+        {"\"p\" 30 40 220 170", {30, 40}, QSize(220, 170), {}},
+        {"\"p\" 0 0 400 500", {0, 0}, QSize(400, 500), {}},
+        {"\"p\" 30 40 8 6", {30, 40}, {}, {}},
+        {"\"p\" 70 80", {70, 80}, {}, QSize(300, 330)},
+        {"\"p\"", {50, 50}, {}, QSize(300, 330)},
+        {"\"petite\" 70 80", {70, 80}, {}, QSize(20, 20)},
+    };
+    utilise([&] {
+        for (const auto& [operandes, coin, cadre, toile] : cas) {
+            SCOPED_TRACE(operandes);
+            consulte("PICTURE \"p.bmp\" p ; PICTURE \"petite.bmp\" petite ; ACTIONS CLS VISUALIZE PICTURE " +
+                     operandes + " ;");
+            repond(note_de_fin);
+            agit([&] {
+                const QMdiSubWindow& fenetre = *document();
+                EXPECT_EQ(fenetre.frameGeometry().topLeft(), coin);
+                EXPECT_EQ(fenetre.frameGeometry().size(), cadre.value_or(fenetre.size()));
+                EXPECT_EQ(fenetre.size(), fenetre.size().expandedTo(fenetre.minimumSizeHint()));
+                const QRect montree = fenetre.widget()->geometry();
+                EXPECT_EQ(montree.topLeft(), fenetre.contentsRect().topLeft());
+                EXPECT_EQ(montree.size(), toile.value_or(fenetre.contentsRect().size()));
+                EXPECT_TRUE(fenetre.contentsRect().contains(montree));
+            });
+        }
     });
 }
 
