@@ -1,5 +1,7 @@
 #include "platform/qt/cadre_qt.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -90,7 +92,7 @@ void CadreQt::cree_menu_window() {
     const auto remplit = [this, menu] {
         menu->clear();
         menu->addAction("&Tile", zone_, &QMdiArea::tileSubWindows);
-        menu->addAction("&Cascade", zone_, &QMdiArea::cascadeSubWindows);
+        menu->addAction("&Cascade", this, &CadreQt::met_en_cascade);
         menu->addAction("&Arrange Icons", this, &CadreQt::range_icones);
         menu->addSeparator();
         for (int numero = 1; QMdiSubWindow * fenetre : zone_->subWindowList()) {
@@ -114,6 +116,53 @@ void CadreQt::range_icones() {
             coin = {0, coin.y() - document->height()};
         document->move(coin.x(), coin.y() - document->height());
         coin.rx() += document->width();
+    }
+}
+
+void CadreQt::met_en_cascade() {
+    QList<QMdiSubWindow*> documents;
+    bool a_des_icones = false;
+    for (QMdiSubWindow* document : zone_->subWindowList(QMdiArea::StackingOrder)) {
+        if (document->isMinimized())
+            a_des_icones = true;
+        else if (document->isVisible())
+            documents << document;
+    }
+    if (documents.isEmpty()) return;
+    // Restoring a maximized window brings it forward: the others are put back over it as they were.
+    if (std::ranges::any_of(documents, &QWidget::isMaximized)) {
+        QMdiSubWindow* actif = zone_->activeSubWindow();
+        for (QMdiSubWindow* document : documents) {
+            if (document->isMaximized()) document->showNormal();
+            document->raise();
+        }
+        if (documents.contains(actif)) zone_->setActiveSubWindow(actif);
+    }
+
+    // The windows cover the room above the row of icons, which stays in sight, and need no scroll bar.
+    QSize zone = zone_->maximumViewportSize();
+    if (a_des_icones) {
+        range_icones();
+        for (const QMdiSubWindow* document : zone_->subWindowList())
+            if (document->isMinimized()) zone.setHeight(std::min(zone.height(), document->y()));
+    }
+    // Each window one title bar lower and further right than the one below it, and all of the size
+    // that lets the one in front, the last, end at the bottom right corner; a picture keeps its fixed
+    // size. After as many as leave each half the room, and no less than the smallest size of each,
+    // the next starts again at the top left.
+    QSize plus_petite = zone / 2;
+    for (const QMdiSubWindow* document : documents)
+        if (document->minimumSize() != document->maximumSize())
+            plus_petite = plus_petite.expandedTo(document->minimumSize());
+    const QSize marge = (zone - plus_petite).expandedTo({0, 0});
+    const int pas = std::max(documents.front()->contentsMargins().top(), 1);
+    const int par_tour = std::min(marge.width(), marge.height()) / pas + 1;
+    const int decalage = (static_cast<int>(std::min<qsizetype>(documents.size(), par_tour)) - 1) * pas;
+    const QSize taille = zone - QSize(decalage, decalage);
+    for (int rang = 0; QMdiSubWindow * document : documents) {
+        const int coin = rang++ % par_tour * pas;
+        document->move(coin, coin);
+        document->resize(taille);
     }
 }
 

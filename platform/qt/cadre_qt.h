@@ -34,6 +34,7 @@ private:
     void cree_menu_window();
     void cree_barre_outils(std::span<const BoutonOutil> boutons);
     void range_icones();
+    void met_en_cascade();
     void suit_document(QMdiSubWindow* document);
 
     void execute(int commande);

@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -238,6 +239,73 @@ TEST_F(Programme, FormatsDImage) {
         repond(note_de_fin);
         agit([] { document()->widget()->repaint(); });
         EXPECT_EQ(boite(), "");
+    });
+}
+
+// Each window a title bar below and right of the one under it, all as large as the last one may be.
+TEST_F(Programme, FenetresEnCascade) {
+    std::filesystem::copy(racine / "tests/donnees/palette.bmp", "p.bmp");
+    for (const char* nom : {"a.txt", "b.txt", "c.txt", "d.txt"}) ecrit_octets(nom, nom);
+    // The documents that are not icons, from the bottom one up.
+    const auto empilees = [] {
+        QList<QMdiSubWindow*> fenetres;
+        for (QMdiSubWindow* fenetre : cadre()->findChild<QMdiArea*>()->subWindowList(QMdiArea::StackingOrder))
+            if (!fenetre->isMinimized()) fenetres << fenetre;
+        return fenetres;
+    };
+    const auto salle = [] { return cadre()->findChild<QMdiArea*>()->viewport()->rect(); };
+    utilise([&] {
+        consulte("PICTURE \"p.bmp\" p ; ACTIONS VISUALIZE PICTURE \"p\" 600 100 ;");
+        repond(note_de_fin);
+        for (const char* nom : {"a.txt", "b.txt", "c.txt", "d.txt"}) menu_fichier("Projet/Ouvrir", nom);
+        QMdiSubWindow* icone = nullptr;
+        QMdiSubWindow* devant = nullptr;
+        agit([&] {
+            const QList<QMdiSubWindow*> fenetres = cadre()->findChild<QMdiArea*>()->subWindowList();
+            (icone = fenetres.at(1))->showMinimized();
+            fenetres.at(2)->showMaximized();
+            devant = fenetres.at(3);
+        });
+        agit([&] { cadre()->findChild<QMdiArea*>()->setActiveSubWindow(devant); });
+        const QSize image = lit([&] { return empilees().front()->size(); });
+        menu("Window/Cascade");
+        agit([&] {
+            const QList<QMdiSubWindow*> fenetres = empilees();
+            ASSERT_EQ(fenetres.size(), 4);
+            EXPECT_EQ(fenetres.back(), devant);
+            EXPECT_TRUE(icone->isMinimized());
+            const int pas = fenetres.front()->contentsRect().top();
+            for (int rang = 0; const QMdiSubWindow* fenetre : fenetres) {
+                EXPECT_EQ(fenetre->pos(), QPoint(pas, pas) * rang++);
+                EXPECT_FALSE(fenetre->isMaximized());
+                EXPECT_FALSE(fenetre->geometry().intersects(icone->geometry()));
+            }
+            for (const QMdiSubWindow* editeur : fenetres.mid(1)) EXPECT_EQ(editeur->size(), devant->size());
+            EXPECT_EQ(fenetres.front()->size(), image);
+            EXPECT_EQ(devant->geometry().bottomRight(), QPoint(salle().right(), icone->y() - 1));
+        });
+
+        // Many windows start again at the top left, before they grow too small.
+        for (int fois = 0; fois < 16; ++fois) {
+            menu("Projet/Nouvel éditeur");
+            presse("source");
+        }
+        menu("Window/Cascade");
+        agit([&] {
+            QPoint coin(0, 0);
+            int retours = 0;
+            for (const QMdiSubWindow* fenetre : empilees().mid(1)) {
+                if (fenetre->pos() == QPoint(0, 0))
+                    ++retours;
+                else
+                    EXPECT_EQ(fenetre->pos() - coin, QPoint(1, 1) * fenetre->contentsRect().top());
+                coin = fenetre->pos();
+                EXPECT_TRUE(salle().contains(fenetre->geometry()));
+                EXPECT_GE(2 * fenetre->width(), salle().width());
+                EXPECT_GE(2 * fenetre->height(), salle().height() - icone->height());
+            }
+            EXPECT_GT(retours, 0);
+        });
     });
 }
 
