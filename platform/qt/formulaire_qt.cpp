@@ -12,6 +12,20 @@
 namespace talvix::qt {
 namespace {
 
+/// Keeps the group's one tab stop on its chosen button, or on its first while none is chosen, as in
+/// every desktop dialog. Qt moves the stop only to a button that takes the focus, so until then each
+/// button of the group is a stop, and Tab lands on the first whichever is chosen.
+void arrete_la_tabulation_au_choix(QButtonGroup& groupe) {
+    const auto place = [&groupe] {
+        const QAbstractButton* arret =
+            groupe.checkedButton() ? groupe.checkedButton() : groupe.buttons().value(0);
+        for (QAbstractButton* bouton : groupe.buttons())
+            bouton->setFocusPolicy(bouton == arret ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(&groupe, &QButtonGroup::buttonToggled, &groupe, place);
+    place();
+}
+
 class FormulaireQt final : public Formulaire {
 public:
     FormulaireQt(QWidget& cadre, const DescriptionDialogue& description)
@@ -49,15 +63,20 @@ private:
 
     void cree_controles(const std::vector<Controle>& descriptions) {
         QButtonGroup* groupe = nullptr;
+        std::vector<QButtonGroup*> groupes;
         for (const Controle& description : descriptions) {
             QWidget* widget = fenetre_.cree_controle(description, en_qstring(description.texte));
             controles_[description.identifiant] = widget;
             if (description.genre == GenreControle::cadre) widget->lower();
             const bool premier = description.genre == GenreControle::premier_bouton_radio;
-            if (premier) groupe = new QButtonGroup(&fenetre_);
+            if (premier) {
+                groupe = new QButtonGroup(&fenetre_);
+                groupes.push_back(groupe);
+            }
             if (groupe && (premier || description.genre == GenreControle::bouton_radio))
                 groupe->addButton(&controle<QAbstractButton>(description.identifiant));
         }
+        for (QButtonGroup* complet : groupes) arrete_la_tabulation_au_choix(*complet);
     }
 
     /// The size of a dialog unit in pixels.

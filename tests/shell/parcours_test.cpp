@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
@@ -143,6 +144,59 @@ TEST_F(Programme, OptionsDeLExpert) {
     EXPECT_EQ(
         lit_octets("o.kbs"),
         "bd_option(4,b(1))\r\nbd_option(1,dg(10013))\r\nbd_option(2,dg(10018))\r\nbd_option(3,i(-5))\r\n");
+}
+
+// Tab reaches a group of radio buttons at its chosen one, and the arrows move the choice within it.
+TEST_F(Programme, LesGroupesDeBoutonsRadioAuClavier) {
+    struct Cas {
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs;
+        std::string focus_et_choix;
+    };
+    const auto etat = [&] {
+        return lit([] {
+            QString texte = dialogue()->focusWidget()->metaObject()->className();
+            if (const auto* bouton = qobject_cast<QAbstractButton*>(dialogue()->focusWidget()))
+                texte = bouton->text();
+            texte += ':';
+            for (const QRadioButton* bouton : dialogue()->findChildren<QRadioButton*>())
+                if (bouton->isChecked()) texte += ' ' + bouton->text();
+            return texte.toStdString();
+        });
+    };
+    const Cas premiere_fois[] = {
+        {Qt::Key_Tab, {}, "A vue: Prob A vue"},
+        {Qt::Key_Space, {}, "A vue: Prob A vue"},
+        {Qt::Key_Right, {}, "Minimale: Prob Minimale"},
+        {Qt::Key_Right, {}, "Minimale: Prob Minimale"},
+        {Qt::Key_Left, {}, "A vue: Prob A vue"},
+        {Qt::Key_Tab, {}, "QLineEdit: Prob A vue"},
+        {Qt::Key_Tab, Qt::ShiftModifier, "A vue: Prob A vue"},
+        {Qt::Key_Tab, Qt::ShiftModifier, "Prob: Prob A vue"},
+        {Qt::Key_Right, {}, "Max/min: Max/min A vue"},
+        {Qt::Key_Right, {}, "Somme: Somme A vue"},
+        {Qt::Key_Left, {}, "Max/min: Max/min A vue"},
+    };
+    const Cas apres_ok[] = {
+        {Qt::Key_Tab, {}, "A vue: Max/min A vue"},
+        {Qt::Key_Tab, Qt::ShiftModifier, "Max/min: Max/min A vue"},
+    };
+    utilise([&] {
+        menu("Options/Expert");
+        EXPECT_EQ(etat(), "Prob: Prob A vue");
+        for (const auto& [une, modificateurs, attendu] : premiere_fois) {
+            touche(une, modificateurs);
+            EXPECT_EQ(etat(), attendu) << attendu;
+        }
+        presse("OK");
+        menu("Options/Expert");
+        EXPECT_EQ(etat(), "Max/min: Max/min A vue");
+        for (const auto& [une, modificateurs, attendu] : apres_ok) {
+            touche(une, modificateurs);
+            EXPECT_EQ(etat(), attendu) << attendu;
+        }
+        touche(Qt::Key_Escape);
+    });
 }
 
 TEST_F(Programme, QuestionsTapeesEtMultiples) {
