@@ -3,7 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QListWidget>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 
 #include "platform/qt/textes_qt.h"
 #include "platform/qt/widgets.h"
@@ -13,12 +18,61 @@ namespace {
 
 constexpr std::string_view tout_fichier = "*.*";
 
-/// Qt's own dialog rather than the desktop's, which might not speak French.
+const QLocale francais(QLocale::French, QLocale::France);
+
+/// The columns of Qt's file model.
+enum Colonne { nom, taille, genre, date };
+
+/// Qt's file model writes sizes and dates in the system's locale, whatever the widgets' own: this one
+/// writes them in French.
+class FichiersEnFrancais final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    static QString taille_lisible(qint64 octets) {
+        return francais.formattedDataSize(octets, 1, QLocale::DataSizeTraditionalFormat);
+    }
+    static QString date_lisible(const QDateTime& moment) {
+        return francais.toString(moment, QLocale::ShortFormat);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+        const QModelIndex source = mapToSource(index);
+        if (role != Qt::DisplayRole || !fichiers || fichiers->isDir(source))
+            return QIdentityProxyModel::data(index, role);
+        if (index.column() == taille) return taille_lisible(fichiers->size(source));
+        if (index.column() == date) return date_lisible(fichiers->lastModified(source));
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+/// Leaves a gap where a size, aligned on the right, meets the type that follows it.
+class CaseEspacee final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(option.fontMetrics.averageCharWidth(), 0);
+    }
+};
+
+/// Qt's own dialog rather than the desktop's, which might not speak French. It opens large enough for
+/// the name, size, type and date of a file to be read in full.
 class DialogueFichier : public QFileDialog {
 public:
     DialogueFichier(QWidget& cadre, std::span<const FiltreFichiers> filtres, std::string_view titre)
         : QFileDialog(parent_de_dialogue(cadre)) {
         setOption(DontUseNativeDialog);
+        setLocale(francais);
+        setProxyModel(new FichiersEnFrancais(this));
+        // Qt measures its columns with English samples; these fit whatever they show.
+        vue().setItemDelegate(new CaseEspacee(this));
+        QHeaderView& entete = *vue().header();
+        entete.setStretchLastSection(false);
+        entete.setSectionResizeMode(nom, QHeaderView::Stretch);
+        for (const int colonne : {taille, genre, date})
+            entete.setSectionResizeMode(colonne, QHeaderView::ResizeToContents);
         setWindowTitle(en_qstring(titre));
         setWindowModality(Qt::WindowModal);
         setDirectory(QDir::current());
@@ -32,6 +86,38 @@ public:
     std::optional<Chemin> execute() {
         if (exec() != Accepted || selectedFiles().isEmpty()) return std::nullopt;
         return en_chemin(selectedFiles().constFirst()).lexically_normal();
+    }
+
+private:
+    QTreeView& vue() const { return *findChild<QTreeView*>("treeView"); }
+
+    /// What the list needs to show a long name and the widest size, type and date in full.
+    QSize taille_de_liste() const {
+        const QFontMetrics police = vue().fontMetrics();
+        const QHeaderView& entete = *vue().header();
+        const int marge = 2 * police.averageCharWidth();
+        const int icone = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &vue());
+        const auto largeur = [&](int colonne, const QString& exemple) {
+            return std::max(entete.sectionSizeHint(colonne), police.horizontalAdvance(exemple) + marge);
+        };
+        const QDateTime moment(QDate(2000, 12, 30), QTime(20, 0));
+        const int colonnes = largeur(nom, QString(32, 'x')) + icone +
+                             largeur(taille, FichiersEnFrancais::taille_lisible(1023'999)) +
+                             largeur(genre, QString(24, 'x')) +
+                             largeur(date, FichiersEnFrancais::date_lisible(moment));
+        return {colonnes + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &vue()) +
+                    2 * vue().frameWidth(),
+                28 * police.lineSpacing()};
+    }
+
+    // Only now are the dialog's parts laid out, and the window not yet on the screen.
+    void showEvent(QShowEvent* montre) override {
+        QFileDialog::showEvent(montre);
+        const QSize manque = taille_de_liste() - vue().size();
+        // The window manager's frame is not known before the window is on the screen.
+        const QSize place = taille_disponible(*this) - QSize(12, 40);
+        resize(size().expandedTo(size() + manque).boundedTo(place));
+        adjustPosition(parentWidget());
     }
 };
 

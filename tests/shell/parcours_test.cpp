@@ -2,6 +2,8 @@
 #include <optional>
 
 #include <QDockWidget>
+#include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -11,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeView>
 
 #include "platform/formate.h"
 #include "tests/shell/programme.h"
@@ -422,6 +425,59 @@ TEST_F(Programme, LesDialoguesTiennentSurLEcranEtMontrentTout) {
         verifie();
         verifie();
         repond(note_de_fin);
+    });
+}
+
+// Under any system locale, and at double scale too.
+TEST_F(Programme, LesDialoguesTiennentLesFichiersLisiblesEnFrancais) {
+    const auto cree = [](const char* nom, std::size_t taille) {
+        ecrit_octets(nom, std::string(taille, 'x'));
+        QFile fichier(nom);
+        ASSERT_TRUE(fichier.open(QFile::ReadWrite));
+        fichier.setFileTime(QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7)), QFile::FileModificationTime);
+    };
+    cree("diagnostic des pannes de la voiture.src", 811);
+    cree("b.src", 1536);
+    cree("cas.fct", 5'000'000);
+    const auto lignes = [&] {
+        return lit([] {
+            const auto* vue = dialogue()->findChild<QTreeView*>("treeView");
+            Lignes vues;
+            for (int rang = 0; rang < vue->model()->rowCount(vue->rootIndex()); ++rang) {
+                QStringList colonnes;
+                for (const int colonne : {0, 1, 3})
+                    colonnes << vue->model()->index(rang, colonne, vue->rootIndex()).data().toString();
+                vues.push_back(colonnes.join(" | ").toStdString());
+            }
+            std::ranges::sort(vues);
+            return vues;
+        });
+    };
+    const std::pair<const char*, Lignes> cas[] = {
+        {"Projet/Ouvrir",
+         {"b.src | 1,5 ko | 04/03/2025 05:06",
+          "diagnostic des pannes de la voiture.src | 811 octets | 04/03/2025 05:06"}},
+        {"Projet/Sauver base de faits", {"cas.fct | 4,8 Mo | 04/03/2025 05:06"}},
+    };
+    utilise([&] {
+        for (const auto& [commande, attendues] : cas) {
+            menu(commande);
+            for (int tour = 0; tour < 100 && lignes().size() < attendues.size(); ++tour) agit([] {});
+            EXPECT_EQ(lignes(), attendues) << commande;
+            agit([commande] {
+                EXPECT_TRUE(dialogue()->screen()->availableGeometry().contains(dialogue()->frameGeometry()));
+                const QTreeView* arbre = dialogue()->findChild<QTreeView*>("treeView");
+                const QAbstractItemView* vue = arbre;
+                const QHeaderView* entete = arbre->header();
+                // A long name may need to be cut only where the screen is narrow.
+                const bool large = dialogue()->screen()->availableSize().width() >= 1000;
+                for (int colonne = large ? 0 : 1; colonne < 4; ++colonne)
+                    EXPECT_GE(entete->sectionSize(colonne),
+                              std::max(vue->sizeHintForColumn(colonne), entete->sectionSizeHint(colonne)))
+                        << commande << ", column " << colonne;
+            });
+            touche(Qt::Key_Escape);
+        }
     });
 }
 
