@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/qt/fenetre_dialogue.h"
@@ -12,19 +13,45 @@
 namespace talvix::qt {
 namespace {
 
-/// Keeps the group's one tab stop on its chosen button, or on its first while none is chosen, as in
-/// every desktop dialog. Qt moves the stop only to a button that takes the focus, so until then each
-/// button of the group is a stop, and Tab lands on the first whichever is chosen.
-void arrete_la_tabulation_au_choix(QButtonGroup& groupe) {
-    const auto place = [&groupe] {
-        const QAbstractButton* arret =
-            groupe.checkedButton() ? groupe.checkedButton() : groupe.buttons().value(0);
-        for (QAbstractButton* bouton : groupe.buttons())
+/// Radio buttons as in every desktop dialog: the group is one tab stop, at its chosen button or at
+/// its first while none is chosen, and the arrow keys move the choice along it, Up and Left back,
+/// Down and Right on.
+class GroupeRadio final : public QButtonGroup {
+public:
+    explicit GroupeRadio(QWidget& fenetre) : QButtonGroup(&fenetre) {
+        connect(this, &QButtonGroup::buttonToggled, this, &GroupeRadio::place_l_arret);
+    }
+
+    void ajoute(QAbstractButton& bouton) {
+        addButton(&bouton);
+        bouton.installEventFilter(this);
+        place_l_arret();
+    }
+
+private:
+    // Qt moves the stop only to a button that takes the focus, so until then every button of the
+    // group is a stop, and Tab lands on the first whichever is chosen.
+    void place_l_arret() {
+        const QAbstractButton* arret = checkedButton() ? checkedButton() : buttons().value(0);
+        for (QAbstractButton* bouton : buttons())
             bouton->setFocusPolicy(bouton == arret ? Qt::StrongFocus : Qt::ClickFocus);
-    };
-    QObject::connect(&groupe, &QButtonGroup::buttonToggled, &groupe, place);
-    place();
-}
+    }
+
+    // Qt moves towards the arrow on the screen, so that Up and Down do nothing in a row of buttons.
+    bool eventFilter(QObject* bouton, QEvent* evenement) override {
+        if (evenement->type() != QEvent::KeyPress) return false;
+        const auto& touche = static_cast<const QKeyEvent&>(*evenement);
+        if ((touche.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        const bool arriere = touche.key() == Qt::Key_Up || touche.key() == Qt::Key_Left;
+        if (!arriere && touche.key() != Qt::Key_Down && touche.key() != Qt::Key_Right) return false;
+        const qsizetype rang = buttons().indexOf(bouton) + (arriere ? -1 : 1);
+        if (rang >= 0 && rang < buttons().size()) {
+            buttons()[rang]->setFocus(arriere ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            buttons()[rang]->setChecked(true);
+        }
+        return true;
+    }
+};
 
 class FormulaireQt final : public Formulaire {
 public:
@@ -62,21 +89,16 @@ private:
     }
 
     void cree_controles(const std::vector<Controle>& descriptions) {
-        QButtonGroup* groupe = nullptr;
-        std::vector<QButtonGroup*> groupes;
+        GroupeRadio* groupe = nullptr;
         for (const Controle& description : descriptions) {
             QWidget* widget = fenetre_.cree_controle(description, en_qstring(description.texte));
             controles_[description.identifiant] = widget;
             if (description.genre == GenreControle::cadre) widget->lower();
             const bool premier = description.genre == GenreControle::premier_bouton_radio;
-            if (premier) {
-                groupe = new QButtonGroup(&fenetre_);
-                groupes.push_back(groupe);
-            }
+            if (premier) groupe = new GroupeRadio(fenetre_);
             if (groupe && (premier || description.genre == GenreControle::bouton_radio))
-                groupe->addButton(&controle<QAbstractButton>(description.identifiant));
+                groupe->ajoute(controle<QAbstractButton>(description.identifiant));
         }
-        for (QButtonGroup* complet : groupes) arrete_la_tabulation_au_choix(*complet);
     }
 
     /// The size of a dialog unit in pixels.

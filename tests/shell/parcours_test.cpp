@@ -170,6 +170,8 @@ TEST_F(Programme, LesGroupesDeBoutonsRadioAuClavier) {
     const Cas premiere_fois[] = {
         {Qt::Key_Tab, {}, "A vue: Prob A vue"},
         {Qt::Key_Space, {}, "A vue: Prob A vue"},
+        {Qt::Key_Down, {}, "Minimale: Prob Minimale"},
+        {Qt::Key_Up, {}, "A vue: Prob A vue"},
         {Qt::Key_Right, {}, "Minimale: Prob Minimale"},
         {Qt::Key_Right, {}, "Minimale: Prob Minimale"},
         {Qt::Key_Left, {}, "A vue: Prob A vue"},
@@ -179,6 +181,8 @@ TEST_F(Programme, LesGroupesDeBoutonsRadioAuClavier) {
         {Qt::Key_Right, {}, "Max/min: Max/min A vue"},
         {Qt::Key_Right, {}, "Somme: Somme A vue"},
         {Qt::Key_Left, {}, "Max/min: Max/min A vue"},
+        {Qt::Key_Up, {}, "Prob: Prob A vue"},
+        {Qt::Key_Down, {}, "Max/min: Max/min A vue"},
     };
     const Cas apres_ok[] = {
         {Qt::Key_Tab, {}, "A vue: Max/min A vue"},
