@@ -89,30 +89,36 @@ void DialogueChoix::attend_reponse() {
     description.controles.insert(description.controles.end(), lignes_.begin(), lignes_.end());
     const auto dialogue = dialogues_.cree_dialogue(
         description,
-        [this](Dialogue& ouvert, EvenementDialogue evenement) { ask_handler(ouvert, evenement); });
+        [this](Dialogue& ouvert, EvenementDialogue evenement) { return ask_handler(ouvert, evenement); });
     dialogues_.attente_evenements([this] { return termine_; });
 }
 
-void DialogueChoix::ask_handler(Dialogue& dialogue, EvenementDialogue evenement) {
+bool DialogueChoix::ask_handler(Dialogue& dialogue, EvenementDialogue evenement) {
     const auto position = static_cast<std::size_t>(evenement.numero - 1);
     const std::size_t premiere_aide = colonne_.size() - aides_.size();
     switch (evenement.genre) {
         using enum EvenementDialogue::Genre;
-        case case_a_cocher: return bascule_reponse(position);
+        case case_a_cocher: bascule_reponse(position); return true;
         case touche_de_fonction:
-            for (const auto& [touche, libelle] : boutons_aide)
-                if (static_cast<int>(touche) == evenement.numero)
-                    explications_.info_touche(touche, situation_);
-            return;
+            // The other keys keep the meaning they have in the main window.
+            for (const auto& [touche, libelle] : boutons_aide) {
+                if (static_cast<int>(touche) != evenement.numero) continue;
+                explications_.info_touche(touche, situation_);
+                return true;
+            }
+            return false;
         case bouton:
-            if (position >= premiere_aide)
-                return explications_.info_touche(aides_[position - premiere_aide], situation_);
+            if (position >= premiere_aide) {
+                explications_.info_touche(aides_[position - premiere_aide], situation_);
+                return true;
+            }
             bouton_ = position;
             break;
         case fermeture: coches_.clear(); break;
     }
     termine_ = true;
     dialogue.ferme();
+    return true;
 }
 
 void DialogueChoix::bascule_reponse(std::size_t position) {

@@ -30,7 +30,7 @@ private:
     Rectangle rectangle_dialogue() const;
 
     void attend_reponse();
-    void ask_handler(Dialogue& dialogue, EvenementDialogue evenement);
+    bool ask_handler(Dialogue& dialogue, EvenementDialogue evenement);
     void bascule_reponse(std::size_t position);
 
     Dialogues& dialogues_;

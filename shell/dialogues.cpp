@@ -22,6 +22,7 @@ bool dialogue_valeurs(
         if (est_bouton(controle::ok)) accepte = est_valide();
         if (accepte || est_bouton(controle::arret) || evenement.genre == EvenementDialogue::Genre::fermeture)
             dialogue.ferme();
+        return evenement.genre != EvenementDialogue::Genre::touche_de_fonction;
     });
     return accepte;
 }

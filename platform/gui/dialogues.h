@@ -60,7 +60,9 @@ public:
     virtual void ferme() = 0;
 };
 
-using GestionnaireDialogue = std::function<void(Dialogue&, EvenementDialogue)>;
+/// Whether the dialog took the event. A key that a modeless dialog leaves works as in the main window,
+/// on its menus and accelerators; one that a modal dialog leaves is lost.
+using GestionnaireDialogue = std::function<bool(Dialogue&, EvenementDialogue)>;
 
 /// Thrown out of a wait when the program is ended meanwhile. It is no std::exception, so that
 /// nothing that reports errors catches it.

@@ -56,10 +56,15 @@ void CadreQt::demarre_interface(const DescriptionCadre& description, std::functi
         if (&menu == &description.menu.back()) cree_menu_window();
         remplit_menu(*menuBar()->addMenu(en_qstring(menu.texte)), menu.elements);
     }
+    connect(menuBar(), &QMenuBar::triggered, this, [this] { origine_du_menu_ = nullptr; });
+    for (const QAction* menu : menuBar()->actions())
+        connect(menu->menu(), &QMenu::aboutToHide, this, &CadreQt::rend_focus, Qt::QueuedConnection);
     // Not queued like the menus: a paste must not be overtaken by the keys typed after it.
-    for (const Accelerateur& accelerateur : description.accelerateurs)
-        new QShortcut(en_qstring(accelerateur.touche), this, this,
-                      [this, commande = accelerateur.commande] { execute(commande); });
+    for (const Accelerateur& accelerateur : description.accelerateurs) {
+        const QKeySequence touche(en_qstring(accelerateur.touche));
+        new QShortcut(touche, this, this, [this, commande = accelerateur.commande] { execute(commande); });
+        accelerateurs_.emplace_back(touche, accelerateur.commande);
+    }
     cree_barre_outils(description.barre_outils);
     peint_en_gris(*statusBar());
     messages_->garde_lignes(description.lignes_de_messages);
@@ -201,6 +206,43 @@ void CadreQt::suit_document(QMdiSubWindow* document) {
     if (!document || document == dernier_document_) return;
     dernier_document_ = document;
     static_cast<SousFenetre*>(document)->signale_focus();
+}
+
+bool CadreQt::prend_touche(const QKeyEvent& touche) {
+    const QKeySequence sequence(touche.keyCombination());
+    for (const auto& [touches, commande] : accelerateurs_) {
+        if (touches != sequence) continue;
+        execute(commande);
+        return true;
+    }
+    if (touche.modifiers() != Qt::AltModifier) return false;
+    for (QAction* menu : menuBar()->actions()) {
+        if (!menu->menu() || !menu->isEnabled() || QKeySequence::mnemonic(menu->text()) != sequence) continue;
+        ouvre_menu(*menu);
+        return true;
+    }
+    return false;
+}
+
+// As a click on the menu bar does, the letter first makes this the active window. Otherwise the focus
+// comes back here once the menu has closed, and a box that its command opens gets no key.
+void CadreQt::ouvre_menu(QAction& menu) {
+    origine_du_menu_ = QApplication::activeWindow();
+    activateWindow();
+    menuBar()->setActiveAction(&menu);
+    // As the letter does in this window, the first item is lit, for the arrow keys and Return.
+    for (QAction* article : menu.menu()->actions()) {
+        if (article->isSeparator() || !article->isEnabled()) continue;
+        menu.menu()->setActiveAction(article);
+        return;
+    }
+}
+
+// Queued after the menu has closed, and so after its command if one was chosen. Moving to the next
+// menu closes one too.
+void CadreQt::rend_focus() {
+    if (origine_du_menu_ && !QApplication::activePopupWidget())
+        std::exchange(origine_du_menu_, nullptr)->activateWindow();
 }
 
 void CadreQt::closeEvent(QCloseEvent* evenement) {

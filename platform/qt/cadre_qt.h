@@ -1,7 +1,10 @@
 #pragma once
 
 #include <map>
+#include <utility>
+#include <vector>
 
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPointer>
@@ -29,6 +32,10 @@ public:
     std::unique_ptr<Fenetre> cree_fenetre_image(DescriptionImage description) override;
     Taille taille_bitmap(const Chemin& fichier) const override;
 
+    /// Runs the accelerator of the key, or opens the menu whose letter it is with Alt, as the key does
+    /// in this window; whether it did either.
+    bool prend_touche(const QKeyEvent& touche);
+
 private:
     void remplit_menu(QMenu& menu, const std::vector<ElementMenu>& elements);
     void cree_menu_window();
@@ -36,6 +43,10 @@ private:
     void range_icones();
     void met_en_cascade();
     void suit_document(QMdiSubWindow* document);
+    void ouvre_menu(QAction& menu);
+    /// Gives the focus back to the window that the menu was opened from by its letter, if the menu
+    /// closed on no command.
+    void rend_focus();
 
     void execute(int commande);
     /// Runs the command once the menu or button has finished with its click, since it may wait long.
@@ -47,7 +58,9 @@ private:
     MessagesQt* messages_;
     std::function<void(int)> gestionnaire_;
     std::map<int, QAction*> articles_;
+    std::vector<std::pair<QKeySequence, int>> accelerateurs_;
     QPointer<QMdiSubWindow> dernier_document_;
+    QPointer<QWidget> origine_du_menu_;
     bool est_detruit_ = false;
 };
 

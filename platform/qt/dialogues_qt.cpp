@@ -17,10 +17,12 @@ namespace {
 /// too wide for the screen is broken into lines, and a column too high for it scrolls.
 class DialogueEnColonnes final : public Dialogue {
 public:
-    DialogueEnColonnes(QWidget& cadre, const DescriptionDialogue& description,
+    DialogueEnColonnes(CadreQt& cadre, const DescriptionDialogue& description,
                        GestionnaireDialogue gestionnaire)
         : fenetre_(cadre, *this, description.titre) {
         fenetre_.fixe_gestionnaire(std::move(gestionnaire));
+        // The consultation waits for the answer, and the main window stays usable meanwhile.
+        fenetre_.laisse_touches_a([&cadre](const QKeyEvent& touche) { return cadre.prend_touche(touche); });
         std::map<int, std::vector<const Controle*>> colonnes;
         for (const Controle& controle : description.controles)
             colonnes[controle.rectangle.gauche].push_back(&controle);

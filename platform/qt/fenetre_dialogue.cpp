@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -56,15 +55,20 @@ void FenetreDialogue::centre_sur(QPoint centre) {
          std::max(ecran.top(), std::min(centre.y() - height() / 2, ecran.bottom() - height())));
 }
 
-void FenetreDialogue::signale(Genre genre, int numero) {
-    traite_evenement(cadre_, [&] { gestionnaire_(dialogue_, {genre, numero}); });
+bool FenetreDialogue::signale(Genre genre, int numero) {
+    // A handler that failed has shown its error, and the event is spent.
+    bool pris = true;
+    traite_evenement(cadre_, [&] { pris = gestionnaire_(dialogue_, {genre, numero}); });
+    return pris;
 }
 
 void FenetreDialogue::keyPressEvent(QKeyEvent* touche) {
-    if (touche->key() >= Qt::Key_F1 && touche->key() <= Qt::Key_F12 && touche->modifiers() == Qt::NoModifier)
-        signale(Genre::touche_de_fonction, touche->key() - Qt::Key_F1 + 1);
-    else
-        QDialog::keyPressEvent(touche);
+    const int fonction = touche->key() - Qt::Key_F1 + 1;
+    if (fonction >= 1 && fonction <= 12 && touche->modifiers() == Qt::NoModifier &&
+        signale(Genre::touche_de_fonction, fonction))
+        return;
+    QDialog::keyPressEvent(touche);
+    if (!touche->isAccepted() && preneur_ && preneur_(*touche)) touche->accept();
 }
 
 // Both Escape and the title bar's button end here.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeyEvent>
 
 #include "platform/gui/dialogues.h"
 
@@ -14,6 +15,10 @@ public:
 
     void fixe_gestionnaire(GestionnaireDialogue gestionnaire) { gestionnaire_ = std::move(gestionnaire); }
 
+    /// Hands the keys that neither the controls nor the handler take to that function, which tells
+    /// whether it took them.
+    void laisse_touches_a(std::function<bool(const QKeyEvent&)> preneur) { preneur_ = std::move(preneur); }
+
     /// The control's widget, with that label, as a child of this window.
     QWidget* cree_controle(const Controle& controle, const QString& libelle);
 
@@ -21,13 +26,15 @@ public:
     void centre_sur(QPoint centre);
 
 private:
-    void signale(EvenementDialogue::Genre genre, int numero = 0);
+    /// Whether the handler took the event.
+    bool signale(EvenementDialogue::Genre genre, int numero = 0);
     void keyPressEvent(QKeyEvent* touche) override;
     void reject() override;
 
     QWidget& cadre_;
     Dialogue& dialogue_;
     GestionnaireDialogue gestionnaire_;
+    std::function<bool(const QKeyEvent&)> preneur_;
 };
 
 }  // namespace talvix::qt

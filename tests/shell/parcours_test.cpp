@@ -1,6 +1,8 @@
 // The ways through the program that its users take.
 #include <optional>
+#include <thread>
 
+#include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
 #include <QHeaderView>
@@ -12,6 +14,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -23,6 +26,7 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 const std::string modifications = "[Attention] Les dernières modifications ne sont pas sauvées";
 const std::string a_recompiler = "[Attention] Ne plus sauver la base sans la recompiler !";
@@ -525,6 +529,91 @@ TEST_F(Programme, ChaqueCommandePendantUneQuestion) {
             if (boite().starts_with(modifications)) presse("Oui");
             repond(a_recompiler);
         }
+    });
+}
+
+// The dialog of a question has the focus while the command waits for it. The keys that the dialog does
+// not take work as in the main window; those of a modal box stay in the box.
+TEST_F(Programme, LeClavierDuCadrePendantUneQuestion) {
+    ecrit_octets("s.src", "RULE");
+    ecrit_octets("a.txt", "Tout sur a");
+    struct Touche {
+        Qt::Key touche;
+        Qt::KeyboardModifiers modificateurs = {};
+    };
+    const auto tape_touches = [&](const std::vector<Touche>& touches) {
+        for (const auto& [une, modificateurs] : touches) touche(une, modificateurs);
+    };
+    const std::string question = "[a] Lequel ?";
+    const std::pair<std::vector<Touche>, std::string> cas[] = {
+        {{{Qt::Key_F2}}, "[Aide] Il n'y a pas d'information concernant a"},
+        {{{Qt::Key_F3}}, "[Pourquoi?] parce que"},
+        {{{Qt::Key_F4}}, "[Comment?] Fait recherché: z Règle: r"},
+        {{{Qt::Key_F5}}, "[a.txt] Tout sur a"},
+        {{{Qt::Key_I, Qt::AltModifier}, {Qt::Key_Return}}, "[Aide] Il n'y a pas d'information concernant a"},
+        {{{Qt::Key_O, Qt::AltModifier}, {Qt::Key_E}}, "[Options de l'expert]"},
+    };
+    const auto page_d_aide = [&] {
+        return lit([] {
+            for (const QWidget* fenetre : QApplication::topLevelWidgets())
+                if (const auto* lecteur = fenetre->findChild<QTextBrowser*>();
+                    lecteur && lecteur->isVisible())
+                    return lecteur->toPlainText().section('\n', 0, 0).toStdString();
+            return std::string();
+        });
+    };
+    utilise([&] {
+        menu_fichier("Projet/Ouvrir", "s.src");
+        agit([] { QApplication::clipboard()->setText("ici "); });
+        consulte(
+            "INFO 5 : \"a.txt\" ; ASK a : \"Lequel ?\" ; CHOICES a : un, deux ;"
+            "RULE r IF a = un THEN z = 1 BECAUSE \"parce que\" ; ACTIONS FIND z ;");
+        for (const auto& [touches, attendue] : cas) {
+            SCOPED_TRACE(attendue);
+            tape_touches(touches);
+            EXPECT_THAT(boite(), StartsWith(attendue));
+            // A modal box keeps every key.
+            tape_touches({{Qt::Key_P, Qt::AltModifier}, {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_F6}});
+            EXPECT_EQ(menu_ouvert(), "");
+            EXPECT_THAT(boite(), StartsWith(attendue));
+            touche(Qt::Key_Escape);
+            EXPECT_EQ(boite(), question);
+        }
+        touche(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(texte_editeur(), "ici RULE");
+        touche(Qt::Key_Backspace, Qt::AltModifier);
+        EXPECT_EQ(texte_editeur(), "RULE");
+        touche(Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(menu_ouvert(), "Projet");
+        touche(Qt::Key_Escape);
+        EXPECT_EQ(menu_ouvert(), "");
+        EXPECT_EQ(boite(), question);
+
+        // A letter that the dialog gives one of its buttons stays the dialog's.
+        agit([] {
+            for (QPushButton* bouton :
+                 dialogue() ? dialogue()->findChildren<QPushButton*>() : QList<QPushButton*>())
+                if (bouton->text() == "Pourquoi?") bouton->setText("&Pourquoi?");
+        });
+        touche(Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(menu_ouvert(), "");
+        // The button stays down a tenth of a second before it is clicked.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        agit([] {});
+        repond("[Pourquoi?] parce que");
+        repond(question, "un");
+        repond(note_de_fin);
+
+        menu("Projet/Nouvel éditeur");
+        touche(Qt::Key_F1);
+        EXPECT_EQ(page_d_aide(), "Les menus et les touches");
+        touche(Qt::Key_F2);
+        repond("[Variables] Il n'y a pas de variables actives");
+        touche(Qt::Key_E, Qt::AltModifier);
+        EXPECT_EQ(menu_ouvert(), "Editeur");
+        touche(Qt::Key_Escape);
+        repond("[Type de fichier]", "texte");
+        EXPECT_EQ(documents().size(), 2U);
     });
 }
 

@@ -127,10 +127,12 @@ void Programme::tape(const std::string& texte) {
 
 void Programme::touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs) {
     const auto fenetre = [] { return dialogue() ? static_cast<QWidget*>(dialogue()) : cadre(); };
-    agit([=] { fenetre()->activateWindow(); });
+    // An open menu has the keyboard to itself, and turning to a window would close it.
+    if (menu_ouvert().empty()) agit([=] { fenetre()->activateWindow(); });
     agit([=] {
-        QTest::keyClick(fenetre()->focusWidget() ? fenetre()->focusWidget() : fenetre(), touche,
-                        modificateurs);
+        QWidget* cible = QApplication::activePopupWidget();
+        if (!cible) cible = fenetre()->focusWidget() ? fenetre()->focusWidget() : fenetre();
+        QTest::keyClick(cible, touche, modificateurs);
     });
 }
 
@@ -140,6 +142,13 @@ std::string Programme::boite() {
         QString texte = '[' + dialogue()->windowTitle() + ']';
         for (const QLabel* etiquette : dialogue()->findChildren<QLabel*>()) texte += ' ' + etiquette->text();
         return texte.simplified().toStdString();
+    });
+}
+
+std::string Programme::menu_ouvert() {
+    return lit([] {
+        const auto* ouvert = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return ouvert ? sans_mnemonique(ouvert->title()) : std::string();
     });
 }
 

@@ -48,6 +48,8 @@ protected:
 
     /// The foremost dialog as "[title] its texts", or "" if there is none.
     std::string boite();
+    /// The title of the menu open, or "" if there is none.
+    std::string menu_ouvert();
     void presse(const std::string& libelle);
     void repond(const std::string& boite_attendue, const std::string& libelle = "OK");
 
