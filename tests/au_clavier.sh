@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # au_clavier.sh PROGRAM: on the current X display, takes the real program through a consultation with
-# real key presses, then ends it while a question waits.
+# real key presses, uses the main window's keys from a question, then ends the program while it waits.
 set -euo pipefail
 program=$1
 examples=$(realpath "$(dirname "$0")/../examples")
@@ -42,7 +42,14 @@ press Expert Return
 diff <(tr -d '\r' <caisse.fct) <(printf 'fait("prix",couple(n(%s),100)).\n' 9 4 6.5)
 
 press caisse.kbs alt+x g
-until_true is_active jour
+# From the question, a menu's letter and an accelerator work as in the main window, and a menu closed
+# on no command gives the keyboard back to the question.
+press jour alt+o e
+press "Options de l'expert" Escape
+xdotool search --onlyvisible --name '^jour$' windowactivate --sync
+press jour alt+x Right Escape
+press jour F1
+press Aide Escape
 xdotool search --onlyvisible --name '^caisse\.kbs$' windowactivate --sync
 press caisse.kbs alt+p a
 wait "$running"
