@@ -28,7 +28,9 @@ Rectangle place_d_un_editeur(Taille client) {
 
 }  // namespace
 
+// A question that holds the keyboard is the focused window, even with an editor behind it.
 Editeurs::Editeur Editeurs::courant() {
+    if (cadre_.clavier_dans_un_dialogue()) return registre_.end();
     return std::ranges::find_if(registre_,
                                 [](const EditWindow& editeur) { return editeur.fenetre->est_active(); });
 }

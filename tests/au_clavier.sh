@@ -48,6 +48,8 @@ press jour alt+o e
 press "Options de l'expert" Escape
 xdotool search --onlyvisible --name '^jour$' windowactivate --sync
 press jour alt+x Right Escape
+# A command that opens no window of its own leaves the keyboard to the question too.
+press jour alt+w c
 press jour F1
 press Aide Escape
 xdotool search --onlyvisible --name '^caisse\.kbs$' windowactivate --sync

@@ -135,6 +135,10 @@ public:
     /// The room there is for document windows.
     virtual Taille taille_client() const = 0;
 
+    /// Whether the command being run came from a key pressed in a dialog, which then holds the
+    /// keyboard: meanwhile no document window has the focus.
+    virtual bool clavier_dans_un_dialogue() const = 0;
+
     /// The new window becomes the current document.
     virtual std::unique_ptr<FenetreEditeur> cree_editeur(DescriptionEditeur description) = 0;
     virtual std::unique_ptr<Fenetre> cree_fenetre_image(DescriptionImage description) = 0;

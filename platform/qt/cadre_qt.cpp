@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
@@ -32,6 +34,14 @@ void peint_en_gris(QWidget& barre) {
     barre.setAutoFillBackground(true);
 }
 
+/// A window or box that a command shows the user, as opposed to a menu or a tip.
+bool est_une_fenetre(const QObject& objet) {
+    if (qobject_cast<const QMdiSubWindow*>(&objet) || qobject_cast<const QDockWidget*>(&objet)) return true;
+    const auto* widget = qobject_cast<const QWidget*>(&objet);
+    return widget && widget->isWindow() && widget->windowType() != Qt::Popup &&
+           widget->windowType() != Qt::ToolTip;
+}
+
 }  // namespace
 
 CadreQt::CadreQt() : zone_(new QMdiArea(this)), messages_(new MessagesQt(this)) {
@@ -56,7 +66,12 @@ void CadreQt::demarre_interface(const DescriptionCadre& description, std::functi
         if (&menu == &description.menu.back()) cree_menu_window();
         remplit_menu(*menuBar()->addMenu(en_qstring(menu.texte)), menu.elements);
     }
-    connect(menuBar(), &QMenuBar::triggered, this, [this] { origine_du_menu_ = nullptr; });
+    // The command runs after the menu has closed, and this after the command.
+    connect(menuBar(), &QMenuBar::triggered, this, [this] {
+        if (!origine_du_menu_) return;
+        commande_choisie_ = true;
+        QMetaObject::invokeMethod(this, &CadreQt::apres_la_commande, Qt::QueuedConnection);
+    });
     for (const QAction* menu : menuBar()->actions())
         connect(menu->menu(), &QMenu::aboutToHide, this, &CadreQt::rend_focus, Qt::QueuedConnection);
     // Not queued like the menus: a paste must not be overtaken by the keys typed after it.
@@ -205,6 +220,7 @@ void CadreQt::execute(int commande) {
 void CadreQt::suit_document(QMdiSubWindow* document) {
     if (!document || document == dernier_document_) return;
     dernier_document_ = document;
+    fenetre_montree_ = true;
     static_cast<SousFenetre*>(document)->signale_focus();
 }
 
@@ -212,6 +228,7 @@ bool CadreQt::prend_touche(const QKeyEvent& touche) {
     const QKeySequence sequence(touche.keyCombination());
     for (const auto& [touches, commande] : accelerateurs_) {
         if (touches != sequence) continue;
+        const QScopedValueRollback dans_le_dialogue(clavier_dans_un_dialogue_, true);
         execute(commande);
         return true;
     }
@@ -228,6 +245,9 @@ bool CadreQt::prend_touche(const QKeyEvent& touche) {
 // comes back here once the menu has closed, and a box that its command opens gets no key.
 void CadreQt::ouvre_menu(QAction& menu) {
     origine_du_menu_ = QApplication::activeWindow();
+    commande_choisie_ = false;
+    fenetre_montree_ = false;
+    QApplication::instance()->installEventFilter(this);
     activateWindow();
     menuBar()->setActiveAction(&menu);
     // As the letter does in this window, the first item is lit, for the arrow keys and Return.
@@ -241,8 +261,26 @@ void CadreQt::ouvre_menu(QAction& menu) {
 // Queued after the menu has closed, and so after its command if one was chosen. Moving to the next
 // menu closes one too.
 void CadreQt::rend_focus() {
-    if (origine_du_menu_ && !QApplication::activePopupWidget())
-        std::exchange(origine_du_menu_, nullptr)->activateWindow();
+    if (!commande_choisie_ && !QApplication::activePopupWidget()) rend_le_clavier();
+}
+
+// A command that opened a window or a box, or brought a document forward, leaves the keyboard there;
+// one such as Cascade or Paste leaves the question waiting as it was.
+void CadreQt::apres_la_commande() {
+    if (!fenetre_montree_) return rend_le_clavier();
+    QApplication::instance()->removeEventFilter(this);
+    origine_du_menu_ = nullptr;
+}
+
+void CadreQt::rend_le_clavier() {
+    QApplication::instance()->removeEventFilter(this);
+    const QPointer<QWidget> origine = std::exchange(origine_du_menu_, nullptr);
+    if (origine && origine->isVisible()) origine->activateWindow();
+}
+
+bool CadreQt::eventFilter(QObject* objet, QEvent* evenement) {
+    if (evenement->type() == QEvent::Show && est_une_fenetre(*objet)) fenetre_montree_ = true;
+    return false;
 }
 
 void CadreQt::closeEvent(QCloseEvent* evenement) {

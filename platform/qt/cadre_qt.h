@@ -28,12 +28,15 @@ public:
     void active_menu(int commande) override;
     void fenetre_messages() override;
     Taille taille_client() const override;
+    bool clavier_dans_un_dialogue() const override { return clavier_dans_un_dialogue_; }
     std::unique_ptr<FenetreEditeur> cree_editeur(DescriptionEditeur description) override;
     std::unique_ptr<Fenetre> cree_fenetre_image(DescriptionImage description) override;
     Taille taille_bitmap(const Chemin& fichier) const override;
 
     /// Runs the accelerator of the key, or opens the menu whose letter it is with Alt, as the key does
-    /// in this window; whether it did either.
+    /// in this window; whether it did either. The dialog that the key was pressed in keeps the keyboard
+    /// while the accelerator's command runs, and the menu gives the keyboard back to that dialog unless
+    /// the command chosen in it shows a window of its own.
     bool prend_touche(const QKeyEvent& touche);
 
 private:
@@ -47,6 +50,11 @@ private:
     /// Gives the focus back to the window that the menu was opened from by its letter, if the menu
     /// closed on no command.
     void rend_focus();
+    /// The same once the command chosen in that menu has run, if it showed no window.
+    void apres_la_commande();
+    void rend_le_clavier();
+    /// Notes the windows shown while a menu opened by its letter is at work.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
     void execute(int commande);
     /// Runs the command once the menu or button has finished with its click, since it may wait long.
@@ -61,6 +69,9 @@ private:
     std::vector<std::pair<QKeySequence, int>> accelerateurs_;
     QPointer<QMdiSubWindow> dernier_document_;
     QPointer<QWidget> origine_du_menu_;
+    bool commande_choisie_ = false;
+    bool fenetre_montree_ = false;
+    bool clavier_dans_un_dialogue_ = false;
     bool est_detruit_ = false;
 };
 

@@ -579,10 +579,21 @@ TEST_F(Programme, LeClavierDuCadrePendantUneQuestion) {
             touche(Qt::Key_Escape);
             EXPECT_EQ(boite(), question);
         }
-        touche(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(texte_editeur(), "ici RULE");
-        touche(Qt::Key_Backspace, Qt::AltModifier);
+        // The editor behind the question has not the keyboard: its commands do nothing.
+        agit([] { editeur()->selectAll(); });
+        const auto presse_papiers = [&] { return lit([] { return QApplication::clipboard()->text(); }); };
+        tape_touches({{Qt::Key_V, Qt::ControlModifier},
+                      {Qt::Key_X, Qt::ControlModifier},
+                      {Qt::Key_C, Qt::ControlModifier},
+                      {Qt::Key_Backspace, Qt::AltModifier},
+                      {Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier}});
         EXPECT_EQ(texte_editeur(), "RULE");
+        EXPECT_EQ(presse_papiers(), "ici ");
+        EXPECT_EQ(boite(), question);
+        // Chosen in a menu, a command works as from a click in the main window.
+        tape_touches({{Qt::Key_E, Qt::AltModifier}, {Qt::Key_P}});
+        EXPECT_EQ(texte_editeur(), "ici ");
+        EXPECT_EQ(boite(), question);
         touche(Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(menu_ouvert(), "Projet");
         touche(Qt::Key_Escape);
