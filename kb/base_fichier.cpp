@@ -21,6 +21,7 @@ bool BaseFichier::charge_base() {
         return false;
     }
     base_.origine = *fichier;
+    base_.fichier = *fichier;
     fixe_nom_base(*fichier);
     marque_sauvee();
     prepare_base(base_, travail_);
@@ -49,14 +50,24 @@ void BaseFichier::sauve_base_sous() {
         boites_.boite_note("Attention",
                            formate("Problème au sauvetage de % ou arrêt"_t, fichier.value_or("")));
     };
-    if (!fichier) return signale_probleme();
+    if (!fichier || !accepte_de_remplacer(*fichier)) return signale_probleme();
     try {
         remplace_fichier(*fichier, ecrit_base(base_));
     } catch (const std::exception&) {
         return signale_probleme();
     }
+    base_.fichier = *fichier;
     fixe_nom_base(*fichier);
     marque_sauvee();
+}
+
+// The name offered follows the editors, so it may be another base's file.
+bool BaseFichier::accepte_de_remplacer(const Chemin& fichier) {
+    std::error_code sans_fichier;
+    if (!existe_fichier(fichier) || std::filesystem::equivalent(fichier, base_.fichier, sans_fichier))
+        return true;
+    return boites_.oui_ou_non("Création d'un fichier"_t,
+                              formate("Le fichier % existe déjà, voulez-vous le détruire ?"_t, fichier));
 }
 
 bool BaseFichier::confirme_perte_modifs() {

@@ -20,7 +20,8 @@ public:
     /// Asks for a compiled base, loads it and prepares it. False, after a note, if nothing was loaded.
     bool charge_base();
 
-    /// Asks for a name and saves the base under it, or shows a note.
+    /// Asks for a name and saves the base under it, or shows a note. Another file of that name is
+    /// replaced only if the user agrees to it.
     void sauve_base_sous();
 
     /// True if the base is saved, or if the user gives its changes up.
@@ -41,6 +42,8 @@ public:
 private:
     /// The file that was read, if any.
     std::optional<Chemin> lit_base_choisie();
+    /// True if the file is new or holds this base, or if the user lets another base be destroyed.
+    bool accepte_de_remplacer(const Chemin& fichier);
     void fixe_nom_base(const Chemin& nom);
 
     BaseConnaissances& base_;

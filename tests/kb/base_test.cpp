@@ -76,6 +76,7 @@ TEST_F(Base, SauverAvertitQuandDesDeclarationsManquent) {
         charge(source + std::string("INFO 5 : \"f\" ;"));
         moteur.relance_si_go();
         utilisateur.vu();
+        std::filesystem::remove("Copie.kbs");
         utilisateur.gestes = {"Copie.kbs"};
         base_fichier.sauve_base_sous();
         Lignes attendu = {"? Nom du fichier (base.kbs)"};
@@ -84,6 +85,37 @@ TEST_F(Base, SauverAvertitQuandDesDeclarationsManquent) {
         EXPECT_EQ(lit_octets("Copie.kbs"), "info2(5,\"f\")\r\n");
         EXPECT_EQ(titre, "Copie.kbs");
     }
+}
+
+// The name offered follows the editors, so it may be another base's file: that one is destroyed only on
+// a yes. The file that the base came from or was saved to is replaced without a question.
+TEST_F(Base, SauverNeDetruitUneAutreBaseQueSurUnOui) {
+    charge("INFO 5 : \"f\" ;");
+    ecrit_octets("autre.kbs", "autre base");
+    const auto sauve = [&](std::deque<Utilisateur::Geste> gestes) {
+        utilisateur.gestes = std::move(gestes);
+        base_fichier.sauve_base_sous();
+        return utilisateur.vu();
+    };
+    const std::string autre = (repertoire_courant() / "autre.kbs").string();
+    const std::string detruire =
+        "? Création d'un fichier: Le fichier " + autre + " existe déjà, voulez-vous le détruire ?";
+    const std::string refus = "[Attention] Problème au sauvetage de " + autre + " ou arrêt";
+    for (const char* reponse : {"Non", echap})
+        EXPECT_EQ(sauve({"autre.kbs", reponse}), (Lignes{"? Nom du fichier (base.kbs)", detruire, refus}));
+    EXPECT_EQ(lit_octets("autre.kbs"), "autre base");
+    EXPECT_EQ(titre, "base.kbs");
+    EXPECT_EQ(sauve({"base.kbs"}), Lignes{"? Nom du fichier (base.kbs)"});
+
+    EXPECT_EQ(sauve({"autre.kbs", "Oui"}), (Lignes{"? Nom du fichier (base.kbs)", detruire}));
+    EXPECT_EQ(lit_octets("autre.kbs"), "info2(5,\"f\")\r\n");
+    EXPECT_EQ(titre, "autre.kbs");
+    EXPECT_EQ(sauve({"autre.kbs"}), Lignes{"? Nom du fichier (autre.kbs)"});
+    // A base translated anew has no file yet.
+    base.vide_base();
+    EXPECT_EQ(sauve({"autre.kbs", "Non"}), (Lignes{"? Nom du fichier (autre.kbs)", detruire, refus}));
+    EXPECT_EQ(sauve({"neuve.kbs"}), Lignes{"? Nom du fichier (autre.kbs)"});
+    EXPECT_EQ(lit_octets("neuve.kbs"), "");
 }
 
 TEST_F(Base, UneSauvegardeManqueeLaisseLAncienFichier) {

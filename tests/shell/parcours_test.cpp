@@ -122,6 +122,37 @@ TEST_F(Programme, CompilerReprendLeNomDeLaSource) {
     });
 }
 
+// The name that "Sauver base" offers follows the source last used, so it may be another base's file.
+TEST_F(Programme, SauverBaseNeDetruitPasUneAutreBaseSansLeDemander) {
+    ecrit_octets("caisse.kbs", "info2(5,\"f\")\r\n");
+    ecrit_octets("sortie.src", "");
+    ecrit_octets("sortie.kbs", "autre base");
+    const std::string detruire = "[Création d'un fichier] Le fichier " +
+                                 (repertoire_courant() / "sortie.kbs").string() +
+                                 " existe déjà, voulez-vous le détruire ?";
+    utilise([&] {
+        menu_fichier("Projet/Ouvrir", "sortie.src");
+        menu_fichier("Projet/Consulter", "caisse.kbs");
+        agit([] { QTest::mouseClick(editeur()->viewport(), Qt::LeftButton); });
+        menu("Projet/Sauver base");
+        EXPECT_EQ(lit([] { return dialogue()->findChild<QLineEdit*>("fileNameEdit")->text().toStdString(); }),
+                  "sortie.kbs");
+        agit([] { dialogue()->accept(); });
+        repond(detruire, "Non");
+        EXPECT_THAT(boite(), StartsWith("[Attention] Problème au sauvetage de "));
+        touche(Qt::Key_Escape);
+        EXPECT_EQ(lit_octets("sortie.kbs"), "autre base");
+        EXPECT_EQ(titre(), "sortie.kbs");
+
+        menu_fichier("Projet/Sauver base", "caisse.kbs");
+        EXPECT_EQ(boite(), "");
+        menu_fichier("Projet/Sauver base", "sortie.kbs");
+        repond(detruire, "Oui");
+        EXPECT_EQ(boite(), "");
+    });
+    EXPECT_EQ(lit_octets("sortie.kbs"), "info2(5,\"f\")\r\n");
+}
+
 TEST_F(Programme, OptionsDeLExpert) {
     ecrit_octets("o.kbs", "ancienne base");
     utilise([&] {
@@ -146,7 +177,10 @@ TEST_F(Programme, OptionsDeLExpert) {
         menu("Traduction/Initialisation");
         repond(modifications + " (fichier new.kbs)", "Arrêt");
         menu_fichier("Projet/Sauver base", "o.kbs");
-        EXPECT_EQ(boite(), "") << "replacing a base asks nothing";
+        repond("[Création d'un fichier] Le fichier " + (repertoire_courant() / "o.kbs").string() +
+                   " existe déjà, voulez-vous le détruire ?",
+               "Oui");
+        EXPECT_EQ(boite(), "") << "only the command asks";
     });
     EXPECT_EQ(
         lit_octets("o.kbs"),
