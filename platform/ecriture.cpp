@@ -70,21 +70,27 @@ Chemin nom_de_sauvegarde(const Chemin& fichier) {
     return fichier.parent_path() / nom;
 }
 
-/// Overwrites a file without emptying it first, and puts its bytes back if that fails.
+/// Overwrites a file without emptying it first, and puts its bytes back if any step fails, down to the
+/// flush to the disk.
 void ecrit_sur_place(const Chemin& cible, const Etat& etat, std::string_view texte) {
     Descripteur fichier(cible, O_RDWR);
     std::string ancien(static_cast<std::size_t>(etat.st_size), '\0');
     ancien.resize(fichier.lit(ancien));
-    fichier.verifie(::lseek(fichier.numero(), 0, SEEK_SET));
+    // The undo keeps a descriptor of its own: a close that fails has already released the writer's.
+    const int copie = ::dup(fichier.numero());
+    fichier.verifie(copie);
+    const Descripteur secours(copie, cible);
     try {
+        fichier.verifie(::lseek(fichier.numero(), 0, SEEK_SET));
         ecrit_lignes(fichier, texte);
+        fichier.verifie(::ftruncate(fichier.numero(), ::lseek(fichier.numero(), 0, SEEK_CUR)));
+        fichier.ferme();
     } catch (const Erreur&) {
-        std::ignore = ::pwrite(fichier.numero(), ancien.data(), ancien.size(), 0);
-        std::ignore = ::ftruncate(fichier.numero(), etat.st_size);
+        std::ignore = ::pwrite(secours.numero(), ancien.data(), ancien.size(), 0);
+        std::ignore = ::ftruncate(secours.numero(), etat.st_size);
+        std::ignore = ::fsync(secours.numero());
         throw;
     }
-    fichier.verifie(::ftruncate(fichier.numero(), ::lseek(fichier.numero(), 0, SEEK_CUR)));
-    fichier.ferme();
 }
 
 /// Creates a new file beside the target and gives its name in `provisoire`; as open(2) otherwise.
@@ -120,7 +126,11 @@ void met_en_place(const Chemin& provisoire, const Chemin& cible, const std::opti
     if (std::rename(provisoire.c_str(), cible.c_str()) == 0) return;
     const int cause = errno;
     if (sauvegarde) std::ignore = std::rename(sauvegarde->c_str(), cible.c_str());
-    if (etat && !sauvegarde && est_refuse(cause)) return ecrit_sur_place(cible, *etat, texte);
+    if (etat && !sauvegarde && est_refuse(cause)) {
+        // The copy goes first, so that the disk need not hold the new text twice.
+        ::unlink(provisoire.c_str());
+        return ecrit_sur_place(cible, *etat, texte);
+    }
     throw Erreur::de_fichier(cause, cible);
 }
 

@@ -1,6 +1,8 @@
 // Real files for the tests.
 #pragma once
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -64,6 +66,32 @@ public:
 
 private:
     rlimit ancienne_{};
+};
+
+/// A file system of the given size ("64k") of its own, in a new folder that is the current directory
+/// while it lives. Only the administrator can mount one, and only this process and its children see it.
+class PetitDisque {
+public:
+    explicit PetitDisque(const std::string& taille) {
+        std::filesystem::create_directory("disque");
+        const std::string options = "size=" + taille;
+        monte_ = ::unshare(CLONE_NEWNS) == 0 &&
+                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                 ::mount("talvix3", "disque", "tmpfs", 0, options.c_str()) == 0;
+        if (monte_) std::filesystem::current_path("disque");
+    }
+    PetitDisque(const PetitDisque&) = delete;
+    PetitDisque& operator=(const PetitDisque&) = delete;
+    ~PetitDisque() {
+        if (!monte_) return;
+        std::filesystem::current_path("..");
+        ::umount("disque");
+    }
+
+    bool monte() const { return monte_; }
+
+private:
+    bool monte_ = false;
 };
 
 /// The number of the error that the action raises, or 0.

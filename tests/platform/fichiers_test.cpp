@@ -142,6 +142,36 @@ TEST_F(SurDisque, EcritSurPlaceLeFichierDUnAutre) {
     EXPECT_EQ(fichiers_presents(), (Noms{"a.src", "b.kbs"}));
 }
 
+// Written in place, the new text must need room on the disk once only, and a text that the disk cannot
+// hold must leave the old one. In a closed folder no copy is made at all.
+TEST_F(SurDisque, EcritSurPlaceSurUnDisquePresquePlein) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can mount a disk and give a file away";
+    // 16 pages of 4 KiB. The text takes 11: the old file and one copy fit, two copies do not. The text
+    // too long takes 22, and fails in its copy, or part-way through the file itself in the closed folder.
+    const PetitDisque disque("64k");
+    if (!disque.monte()) GTEST_SKIP() << "no file system can be mounted here";
+    const std::string texte = repete("une ligne de la base\n", 2000);
+    const std::string trop_long = repete("une ligne de la base\n", 4000);
+    const std::string enregistre = repete("une ligne de la base\r\n", 2000);
+    using Ecriture = void (*)(const Chemin&, std::string_view);
+    const std::tuple<const char*, Ecriture, mode_t> cas[] = {{"a.src", ecrit_fichier_texte, 01777},
+                                                             {"b.kbs", remplace_fichier, 01777},
+                                                             {"c.src", ecrit_fichier_texte, 0555}};
+    for (const auto& [fichier, ecrit, mode] : cas) {
+        ::chmod(".", mode);
+        ecrit_octets(fichier, "ancien");
+        ::chmod(fichier, 0666);
+        ASSERT_EQ(::setresuid(65534, 65534, 0), 0);
+        EXPECT_EQ(numero_erreur([&] { ecrit(fichier, texte); }), 0) << fichier;
+        EXPECT_EQ(numero_erreur([&] { ecrit(fichier, trop_long); }), 7028) << fichier;
+        ASSERT_EQ(::setresuid(0, 0, 0), 0);
+        // Compared whole: a listing of 2000 lines would say nothing more.
+        EXPECT_TRUE(lit_octets(fichier) == enregistre) << fichier;
+        EXPECT_EQ(fichiers_presents(), Noms{fichier});
+        fs::remove(fichier);
+    }
+}
+
 bool finit_par_exister(const Chemin& fichier) {
     for (int essai = 0; essai < 2000 && !existe_fichier(fichier); ++essai)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
