@@ -92,16 +92,18 @@ void Editeurs::montre_fichier_editeur(const Chemin& fichier) {
         cree_fenetre_editeur(fichier, *texte, *texte);
 }
 
+// "Nouvel éditeur" keeps its counter at the end, so that only another way of making a file helps.
 bool Editeurs::reste_des_noms() {
     if (prochain_numero_ < nombre_de_noms) return true;
     boites_.boite_note("Problème"_t,
-                       "Tous les noms d'éditeur, de rultran0 à rultran9999, sont pris. Fermez des éditeurs "
-                       "ou déplacez des fichiers rultran, puis recommencez."_t);
+                       "« Nouvel éditeur » a donné tous ses noms, jusqu'à rultran9999, et n'en donne plus. "
+                       "Pour un nouveau texte, choisissez « Ouvrir » et tapez le nom d'un fichier qui "
+                       "n'existe pas : il vous sera proposé de le créer."_t);
     return false;
 }
 
 std::optional<Chemin> Editeurs::nom_par_defaut(std::string_view extension) {
-    while (reste_des_noms()) {
+    while (prochain_numero_ < nombre_de_noms) {
         Chemin nom = chemin_complet(formate("rultran%u.%s", prochain_numero_++, extension));
         // Once the numbers have started again from 0, an open editor may hold a name with no file yet.
         if (!existe_fichier(nom) && cherche_editeur_fichier(nom) == registre_.end()) return nom;
@@ -110,14 +112,24 @@ std::optional<Chemin> Editeurs::nom_par_defaut(std::string_view extension) {
 }
 
 void Editeurs::nouvel_editeur(std::string_view extension) {
-    if (const auto nom = nom_par_defaut(extension)) ouvre_editeur(*nom, SiAbsent::ouvrir_vide);
+    if (const auto nom = nom_par_defaut(extension))
+        ouvre_editeur(*nom, SiAbsent::ouvrir_vide);
+    else
+        reste_des_noms();
 }
 
+// The numbers start again from 0, so that a second try finds the names below those just tried.
 void Editeurs::montre_texte_editeur(std::string_view texte) {
-    if (const auto nom = nom_par_defaut("txt"))
-        cree_fenetre_editeur(*nom, texte, "");
-    else
-        prochain_numero_ = 0;
+    const int premier = prochain_numero_;
+    if (const auto nom = nom_par_defaut("txt")) return cree_fenetre_editeur(*nom, texte, "");
+    prochain_numero_ = 0;
+    boites_.boite_note(
+        "Problème"_t,
+        premier == 0 ? "Aucun nom d'éditeur n'est libre, de rultran0.txt à rultran9999.txt : le texte n'est "
+                       "pas montré. Déplacez des fichiers rultran ou fermez des éditeurs rultran jamais "
+                       "sauvés, puis recommencez."_t
+                     : "Aucun nom d'éditeur n'est libre jusqu'à rultran9999.txt : le texte n'est pas "
+                       "montré. Les noms repartent de rultran0.txt : recommencez."_t);
 }
 
 void Editeurs::remplace_texte_editeur(const Chemin& fichier, std::string_view texte) {

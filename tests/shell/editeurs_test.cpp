@@ -146,23 +146,41 @@ TEST_F(Editeurs, NeDonnentJamaisDeuxFoisUnNom) {
         if (numero > 0) ecrit_octets(nom + ".txt", "");
         ecrit_octets(nom + ".src", "");
     }
-    const std::string epuises =
-        "[Problème] Tous les noms d'éditeur, de rultran0 à rultran9999, sont pris. Fermez des éditeurs ou "
-        "déplacez des fichiers rultran, puis recommencez.";
+    const std::string jusqu_au_bout =
+        "[Problème] Aucun nom d'éditeur n'est libre jusqu'à rultran9999.txt : le texte n'est pas montré. Les "
+        "noms repartent de rultran0.txt : recommencez.";
+    const std::string tous_pris =
+        "[Problème] Aucun nom d'éditeur n'est libre, de rultran0.txt à rultran9999.txt : le texte n'est pas "
+        "montré. Déplacez des fichiers rultran ou fermez des éditeurs rultran jamais sauvés, puis "
+        "recommencez.";
+    const std::string plus_de_nouvel_editeur =
+        "[Problème] « Nouvel éditeur » a donné tous ses noms, jusqu'à rultran9999, et n'en donne plus. Pour "
+        "un nouveau texte, choisissez « Ouvrir » et tapez le nom d'un fichier qui n'existe pas : il vous "
+        "sera "
+        "proposé de le créer.";
     utilise([&] {
         consulte(R"(ACTIONS VISUALIZE "base.kbs" VISUALIZE "base.kbs" VISUALIZE "base.kbs" ;)");
-        repond(epuises);
+        repond(jusqu_au_bout);
         // The numbers start again from 0, whose editor is still open.
-        repond(epuises);
+        repond(tous_pris);
         repond(note_de_fin);
         EXPECT_EQ(documents(), Lignes{"rultran0.txt"});
+        // As the note says, closing that editor gives its name back.
+        ferme_document();
+        repond("[] Sauver rultran0.txt?", "Non");
+        menu("Expertise/Visualiser la base de faits");
+        EXPECT_EQ(documents(), Lignes{"rultran0.txt"});
+
         menu("Projet/Nouvel éditeur");
         repond("[Type de fichier] Quel type d'éditeur voulez-vous ouvrir?", "source");
-        repond(epuises);
+        repond(plus_de_nouvel_editeur);
         // Now the counter stays at its end, so that the kind is not asked in vain.
         menu("Projet/Nouvel éditeur");
-        repond(epuises);
+        repond(plus_de_nouvel_editeur);
         EXPECT_EQ(documents(), Lignes{"rultran0.txt"});
+        menu_fichier("Projet/Ouvrir", "neuf.src");
+        repond("[] Le fichier n'existe pas. Faut-il le créer?", "Oui");
+        EXPECT_EQ(documents(), (Lignes{"rultran0.txt", "neuf.src"}));
     });
 }
 
