@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QValidator>
+#include <QWindow>
 
 #include "platform/erreur.h"
 #include "platform/gui/dialogues.h"
@@ -24,6 +25,26 @@ public:
         return Acceptable;
     }
 };
+
+/// A box's frame: a title and a close button. Without CustomizeWindowHint, Qt would choose the buttons.
+constexpr Qt::WindowFlags cadre_de_boite =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+/// What a title bar shows: for an empty title, the program's name as its main window writes it, where Qt
+/// would write the program's file name.
+QString titre_affiche(const QString& titre) {
+    return titre.isEmpty() ? QCoreApplication::applicationName().toUpper() : titre;
+}
+
+/// How wide a window must be for a window manager to write its whole title: the title in bold, as title
+/// bars often are, beside an icon and three buttons (some managers show minimize and maximize whatever a
+/// dialog asks), each a square about one and a half lines high, and a line's height of margin each side.
+int largeur_pour_titre(const QString& titre) {
+    QFont police = QApplication::font("QMdiSubWindowTitleBar");
+    police.setBold(true);
+    const QFontMetrics mesure(police);
+    return mesure.horizontalAdvance(titre_affiche(titre)) + 8 * mesure.height();
+}
 
 }  // namespace
 
@@ -63,12 +84,22 @@ QWidget* parent_de_dialogue(QWidget& cadre) {
 }
 
 BoiteModale::BoiteModale(QWidget& cadre, std::string_view titre)
-    : QDialog(parent_de_dialogue(cadre)), colonne_(new QVBoxLayout(this)) {
+    : QDialog(parent_de_dialogue(cadre), cadre_de_boite), colonne_(new QVBoxLayout(this)) {
     setWindowTitle(en_qstring(titre));
     setWindowModality(Qt::WindowModal);
     colonne_->setSizeConstraint(QLayout::SetFixedSize);
     colonne_->setContentsMargins(16, 16, 16, 12);
     colonne_->setSpacing(12);
+    // A box fits its contents, which may be narrower than its title; a window manager would cut that.
+    // The allowance is for the window manager's frame, which is not known before the box is shown.
+    const int largeur = std::min(largeur_pour_titre(windowTitle()), taille_disponible(*this).width() - 12);
+    colonne_->addStrut(largeur - colonne_->contentsMargins().left() - colonne_->contentsMargins().right());
+}
+
+void BoiteModale::showEvent(QShowEvent* montre) {
+    QDialog::showEvent(montre);
+    // Only the title bar reads the name: to the program, the box still has no title.
+    if (windowTitle().isEmpty()) windowHandle()->setTitle(titre_affiche({}));
 }
 
 void BoiteModale::ajoute_message(QStyle::StandardPixmap icone, std::string_view texte) {

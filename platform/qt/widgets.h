@@ -26,7 +26,9 @@ QLineEdit* cree_champ(QWidget* parent = nullptr);
 /// The widget itself, or a scrolling view of it if it is higher than the screen allows.
 QWidget* rend_defilable(QWidget* contenu);
 
-/// A modal box: widgets one under the other, and a row of buttons. It leaves the help viewer usable.
+/// A modal box: widgets one under the other, and a row of buttons. It leaves the help viewer usable. Its
+/// frame has a title and a close button only, and is wide enough for the whole title to be read; a box
+/// with no title shows the program's name in its title bar.
 class BoiteModale : public QDialog {
 public:
     BoiteModale(QWidget& cadre, std::string_view titre);
@@ -40,6 +42,9 @@ public:
 
     /// The position of the button pressed; nothing if the box was closed.
     std::optional<std::size_t> execute();
+
+protected:
+    void showEvent(QShowEvent* montre) override;
 
 private:
     QVBoxLayout* colonne_;
