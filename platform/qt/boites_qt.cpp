@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -23,13 +24,34 @@ const QLocale francais(QLocale::French, QLocale::France);
 /// The columns of Qt's file model.
 enum Colonne { nom, taille, genre, date };
 
+/// The files that the program reads and writes, by extension in any case, as the desktop knows none of
+/// them (it takes a rule source for a "WAIS source").
+struct GenreFichier {
+    const char* terminaison;
+    const char* libelle;
+};
+constexpr GenreFichier genres_du_programme[] = {
+    {"src", "Source de règles"}, {"tbl", "Table d'induction"},  {"kbs", "Base compilée"},
+    {"fct", "Base de faits"},    {"sbl", "Liste des symboles"}, {"msg", "Messages d'induction"},
+    {"bak", "Sauvegarde"},
+};
+
+std::optional<QString> genre_du_programme(const QString& fichier) {
+    const QString terminaison = QFileInfo(fichier).suffix();
+    for (const auto& [sienne, libelle] : genres_du_programme)
+        if (terminaison.compare(sienne, Qt::CaseInsensitive) == 0) return QString::fromUtf8(libelle);
+    return std::nullopt;
+}
+
 /// Qt's file model writes sizes and dates in the system's locale, whatever the widgets' own: this one
-/// writes them in French.
+/// writes them in French, and names the program's own kinds of file.
 class FichiersEnFrancais final : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
     static QString taille_lisible(qint64 octets) {
+        // Below two, French puts the unit in the singular.
+        if (octets < 2) return francais.toString(octets) + " octet";
         return francais.formattedDataSize(octets, 1, QLocale::DataSizeTraditionalFormat);
     }
     static QString date_lisible(const QDateTime& moment) {
@@ -38,11 +60,20 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !fichiers) return QIdentityProxyModel::data(index, role);
         const QModelIndex source = mapToSource(index);
-        if (role != Qt::DisplayRole || !fichiers || fichiers->isDir(source))
-            return QIdentityProxyModel::data(index, role);
-        if (index.column() == taille) return taille_lisible(fichiers->size(source));
-        if (index.column() == date) return date_lisible(fichiers->lastModified(source));
+        const bool dossier = fichiers->isDir(source);
+        switch (index.column()) {
+            case taille:
+                if (!dossier) return taille_lisible(fichiers->size(source));
+                break;
+            case genre:
+                // Qt's French translation leaves this one word in English.
+                if (dossier) return QString("Dossier");
+                if (const auto nom = genre_du_programme(fichiers->filePath(source))) return *nom;
+                break;
+            case date: return date_lisible(fichiers->lastModified(source));
+        }
         return QIdentityProxyModel::data(index, role);
     }
 };
