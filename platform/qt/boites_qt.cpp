@@ -73,6 +73,7 @@ public:
                 if (const auto nom = genre_du_programme(fichiers->filePath(source))) return *nom;
                 break;
             case date: return date_lisible(fichiers->lastModified(source));
+            default: break;
         }
         return QIdentityProxyModel::data(index, role);
     }

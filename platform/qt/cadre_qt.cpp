@@ -66,12 +66,10 @@ void CadreQt::demarre_interface(const DescriptionCadre& description, std::functi
         if (&menu == &description.menu.back()) cree_menu_window();
         remplit_menu(*menuBar()->addMenu(en_qstring(menu.texte)), menu.elements);
     }
-    // The command runs after the menu has closed, and this after the command.
-    connect(menuBar(), &QMenuBar::triggered, this, [this] {
-        if (!origine_du_menu_) return;
-        commande_choisie_ = true;
-        QMetaObject::invokeMethod(this, &CadreQt::apres_la_commande, Qt::QueuedConnection);
-    });
+    // The command runs after the menu has closed, and what follows it after the command.
+    connect(menuBar(), &QMenuBar::triggered, this,
+            [this] { commande_choisie_ = origine_du_menu_ != nullptr; });
+    connect(menuBar(), &QMenuBar::triggered, this, &CadreQt::apres_la_commande, Qt::QueuedConnection);
     for (const QAction* menu : menuBar()->actions())
         connect(menu->menu(), &QMenu::aboutToHide, this, &CadreQt::rend_focus, Qt::QueuedConnection);
     // Not queued like the menus: a paste must not be overtaken by the keys typed after it.
@@ -267,6 +265,7 @@ void CadreQt::rend_focus() {
 // A command that opened a window or a box, or brought a document forward, leaves the keyboard there;
 // one such as Cascade or Paste leaves the question waiting as it was.
 void CadreQt::apres_la_commande() {
+    if (!std::exchange(commande_choisie_, false)) return;
     if (!fenetre_montree_) return rend_le_clavier();
     QApplication::instance()->removeEventFilter(this);
     origine_du_menu_ = nullptr;
