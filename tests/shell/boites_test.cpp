@@ -131,28 +131,13 @@ TEST_F(Programme, LesDialoguesTiennentLesGenresDeFichiersDuProgramme) {
     attendues.push_back("modèles.src |  | Dossier | 04/03/2025 05:06");
     std::ranges::sort(attendues);
 
-    const auto lignes = [&] {
-        return lit([] {
-            const auto* vue = dialogue()->findChild<QTreeView*>("treeView");
-            Lignes vues;
-            for (int rang = 0; rang < vue->model()->rowCount(vue->rootIndex()); ++rang) {
-                QStringList colonnes;
-                for (int colonne = 0; colonne < 4; ++colonne)
-                    colonnes << vue->model()->index(rang, colonne, vue->rootIndex()).data().toString();
-                vues.push_back(colonnes.join(" | ").toStdString());
-            }
-            std::ranges::sort(vues);
-            return vues;
-        });
-    };
     utilise([&] {
         menu("Projet/Ouvrir");
         agit([] {
             auto& choix = *qobject_cast<QFileDialog*>(dialogue());
             choix.selectNameFilter(choix.nameFilters().constLast());
         });
-        for (int tour = 0; tour < 100 && lignes().size() < attendues.size(); ++tour) agit([] {});
-        EXPECT_EQ(lignes(), attendues);
+        EXPECT_EQ(fichiers_du_dialogue({0, 1, 2, 3}, attendues.size()), attendues);
         agit([] {
             const QTreeView& arbre = *dialogue()->findChild<QTreeView*>("treeView");
             const QAbstractItemView& vue = arbre;

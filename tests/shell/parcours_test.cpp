@@ -481,20 +481,6 @@ TEST_F(Programme, LesDialoguesTiennentLesFichiersLisiblesEnFrancais) {
     cree("diagnostic des pannes de la voiture.src", 811);
     cree("b.src", 1536);
     cree("cas.fct", 5'000'000);
-    const auto lignes = [&] {
-        return lit([] {
-            const auto* vue = dialogue()->findChild<QTreeView*>("treeView");
-            Lignes vues;
-            for (int rang = 0; rang < vue->model()->rowCount(vue->rootIndex()); ++rang) {
-                QStringList colonnes;
-                for (const int colonne : {0, 1, 3})
-                    colonnes << vue->model()->index(rang, colonne, vue->rootIndex()).data().toString();
-                vues.push_back(colonnes.join(" | ").toStdString());
-            }
-            std::ranges::sort(vues);
-            return vues;
-        });
-    };
     const std::pair<const char*, Lignes> cas[] = {
         {"Projet/Ouvrir",
          {"b.src | 1,5 ko | 04/03/2025 05:06",
@@ -504,8 +490,7 @@ TEST_F(Programme, LesDialoguesTiennentLesFichiersLisiblesEnFrancais) {
     utilise([&] {
         for (const auto& [commande, attendues] : cas) {
             menu(commande);
-            for (int tour = 0; tour < 100 && lignes().size() < attendues.size(); ++tour) agit([] {});
-            EXPECT_EQ(lignes(), attendues) << commande;
+            EXPECT_EQ(fichiers_du_dialogue({0, 1, 3}, attendues.size()), attendues) << commande;
             agit([commande] {
                 EXPECT_TRUE(dialogue()->screen()->availableGeometry().contains(dialogue()->frameGeometry()));
                 const QTreeView* arbre = dialogue()->findChild<QTreeView*>("treeView");

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "platform/qt/interface_qt.h"
 #include "shell/application.h"
@@ -205,6 +206,25 @@ Lignes Programme::documents() {
 
 void Programme::ferme_document() {
     agit([] { document()->close(); });
+}
+
+Lignes Programme::fichiers_du_dialogue(const std::vector<int>& colonnes, std::size_t rangs) {
+    const auto lignes = [&] {
+        return lit([&] {
+            const auto* vue = exige(dialogue(), "a file dialog")->findChild<QTreeView*>("treeView");
+            Lignes vues;
+            for (int rang = 0; rang < vue->model()->rowCount(vue->rootIndex()); ++rang) {
+                QStringList cases;
+                for (const int colonne : colonnes)
+                    cases << vue->model()->index(rang, colonne, vue->rootIndex()).data().toString();
+                vues.push_back(cases.join(" | ").toStdString());
+            }
+            std::ranges::sort(vues);
+            return vues;
+        });
+    };
+    for (int tour = 0; tour < 100 && lignes().size() < rangs; ++tour) agit([] {});
+    return lignes();
 }
 
 }  // namespace talvix::test

@@ -64,6 +64,9 @@ protected:
     std::string texte_editeur();
     Lignes documents();
     void ferme_document();
+    /// The rows of the open file dialog, sorted, each as its columns joined by " | ". The dialog reads the
+    /// folder in the background: this waits a while for that many rows.
+    Lignes fichiers_du_dialogue(const std::vector<int>& colonnes, std::size_t rangs);
 
     // For the program's thread.
     static QMainWindow* cadre();
