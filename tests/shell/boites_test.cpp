@@ -137,7 +137,7 @@ TEST_F(Programme, LesDialoguesTiennentLesGenresDeFichiersDuProgramme) {
             auto& choix = *qobject_cast<QFileDialog*>(dialogue());
             choix.selectNameFilter(choix.nameFilters().constLast());
         });
-        EXPECT_EQ(fichiers_du_dialogue({0, 1, 2, 3}, attendues.size()), attendues);
+        EXPECT_EQ(fichiers_du_dialogue({0, 1, 2, 3}, attendues), attendues);
         agit([] {
             const QTreeView& arbre = *dialogue()->findChild<QTreeView*>("treeView");
             const QAbstractItemView& vue = arbre;

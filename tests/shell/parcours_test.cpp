@@ -490,7 +490,7 @@ TEST_F(Programme, LesDialoguesTiennentLesFichiersLisiblesEnFrancais) {
     utilise([&] {
         for (const auto& [commande, attendues] : cas) {
             menu(commande);
-            EXPECT_EQ(fichiers_du_dialogue({0, 1, 3}, attendues.size()), attendues) << commande;
+            EXPECT_EQ(fichiers_du_dialogue({0, 1, 3}, attendues), attendues) << commande;
             agit([commande] {
                 EXPECT_TRUE(dialogue()->screen()->availableGeometry().contains(dialogue()->frameGeometry()));
                 const QTreeView* arbre = dialogue()->findChild<QTreeView*>("treeView");

@@ -208,7 +208,7 @@ void Programme::ferme_document() {
     agit([] { document()->close(); });
 }
 
-Lignes Programme::fichiers_du_dialogue(const std::vector<int>& colonnes, std::size_t rangs) {
+Lignes Programme::fichiers_du_dialogue(const std::vector<int>& colonnes, const Lignes& attendues) {
     const auto lignes = [&] {
         return lit([&] {
             const auto* vue = exige(dialogue(), "a file dialog")->findChild<QTreeView*>("treeView");
@@ -223,7 +223,11 @@ Lignes Programme::fichiers_du_dialogue(const std::vector<int>& colonnes, std::si
             return vues;
         });
     };
-    for (int tour = 0; tour < 100 && lignes().size() < rangs; ++tour) agit([] {});
+    // Its thread may be slow to start on a busy machine: up to two seconds.
+    for (int tour = 0; tour < 200 && lignes() != attendues; ++tour) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        agit([] {});
+    }
     return lignes();
 }
 

@@ -65,8 +65,8 @@ protected:
     Lignes documents();
     void ferme_document();
     /// The rows of the open file dialog, sorted, each as its columns joined by " | ". The dialog reads the
-    /// folder in the background: this waits a while for that many rows.
-    Lignes fichiers_du_dialogue(const std::vector<int>& colonnes, std::size_t rangs);
+    /// folder and the files' details in the background: this waits a while for the rows expected.
+    Lignes fichiers_du_dialogue(const std::vector<int>& colonnes, const Lignes& attendues);
 
     // For the program's thread.
     static QMainWindow* cadre();
