@@ -42,15 +42,23 @@ press Expert Return
 diff <(tr -d '\r' <caisse.fct) <(printf 'fait("prix",couple(n(%s),100)).\n' 9 4 6.5)
 
 press caisse.kbs alt+x g
-# From the question, a menu's letter and an accelerator work as in the main window, and a menu closed
-# on no command gives the keyboard back to the question.
+# From the question, a menu's letter and an accelerator work as in the main window. A command chosen
+# in such a menu gives the keyboard back to the question once its box has closed, and so does a menu
+# closed on no command, or a command that opens no window of its own.
 press jour alt+o e
 press "Options de l'expert" Escape
-xdotool search --onlyvisible --name '^jour$' windowactivate --sync
+press jour alt+a a
+press About Escape
 press jour alt+x Right Escape
-# A command that opens no window of its own leaves the keyboard to the question too.
 press jour alt+w c
+# A document that the command shows keeps it too.
+press jour alt+x v
+press caisse.kbs ctrl+c
+xdotool search --onlyvisible --name '^jour$' windowactivate --sync
+# The help keeps the keyboard, whether a command opens it or brings it forward from behind the question.
 press jour F1
+xdotool search --onlyvisible --name '^jour$' windowactivate --sync
+press jour alt+a l
 press Aide Escape
 xdotool search --onlyvisible --name '^caisse\.kbs$' windowactivate --sync
 press caisse.kbs alt+p a

@@ -66,10 +66,9 @@ void CadreQt::demarre_interface(const DescriptionCadre& description, std::functi
         if (&menu == &description.menu.back()) cree_menu_window();
         remplit_menu(*menuBar()->addMenu(en_qstring(menu.texte)), menu.elements);
     }
-    // The command runs after the menu has closed, and what follows it after the command.
+    // The item's own signal comes first, and its command runs once the menu has closed.
     connect(menuBar(), &QMenuBar::triggered, this,
             [this] { commande_choisie_ = origine_du_menu_ != nullptr; });
-    connect(menuBar(), &QMenuBar::triggered, this, &CadreQt::apres_la_commande, Qt::QueuedConnection);
     for (const QAction* menu : menuBar()->actions())
         connect(menu->menu(), &QMenu::aboutToHide, this, &CadreQt::rend_focus, Qt::QueuedConnection);
     // Not queued like the menus: a paste must not be overtaken by the keys typed after it.
@@ -109,15 +108,18 @@ void CadreQt::cree_menu_window() {
     QMenu* menu = menuBar()->addMenu("&Window");
     const auto remplit = [this, menu] {
         menu->clear();
-        menu->addAction("&Tile", zone_, &QMdiArea::tileSubWindows);
-        menu->addAction("&Cascade", this, &CadreQt::met_en_cascade);
-        menu->addAction("&Arrange Icons", this, &CadreQt::range_icones);
+        connecte(*menu->addAction("&Tile"), [this] { zone_->tileSubWindows(); });
+        connecte(*menu->addAction("&Cascade"), [this] { met_en_cascade(); });
+        connecte(*menu->addAction("&Arrange Icons"), [this] { range_icones(); });
         menu->addSeparator();
         for (int numero = 1; QMdiSubWindow * fenetre : zone_->subWindowList()) {
             auto* document = static_cast<SousFenetre*>(fenetre);
             const QString libelle =
                 QString("&%1 ").arg(numero++) + document->windowTitle().replace('&', "&&");
-            QAction* article = menu->addAction(libelle, document, &SousFenetre::active);
+            QAction* article = menu->addAction(libelle);
+            connecte(*article, [document = QPointer(document)] {
+                if (document) document->active();
+            });
             article->setCheckable(true);
             article->setChecked(document->est_active());
         }
@@ -205,9 +207,17 @@ void CadreQt::cree_barre_outils(std::span<const BoutonOutil> boutons) {
     }
 }
 
+void CadreQt::connecte(QAction& action, std::function<void()> choix) {
+    const auto fait_le_choix = [this, choix = std::move(choix)] {
+        const bool dans_le_menu_d_un_dialogue = std::exchange(commande_choisie_, false);
+        choix();
+        if (dans_le_menu_d_un_dialogue) apres_la_commande();
+    };
+    connect(&action, &QAction::triggered, this, fait_le_choix, Qt::QueuedConnection);
+}
+
 void CadreQt::connecte(QAction& action, int commande) {
-    connect(
-        &action, &QAction::triggered, this, [this, commande] { execute(commande); }, Qt::QueuedConnection);
+    connecte(action, [this, commande] { execute(commande); });
 }
 
 void CadreQt::execute(int commande) {
@@ -218,7 +228,7 @@ void CadreQt::execute(int commande) {
 void CadreQt::suit_document(QMdiSubWindow* document) {
     if (!document || document == dernier_document_) return;
     dernier_document_ = document;
-    fenetre_montree_ = true;
+    note_fenetre(*document);
     static_cast<SousFenetre*>(document)->signale_focus();
 }
 
@@ -244,7 +254,7 @@ bool CadreQt::prend_touche(const QKeyEvent& touche) {
 void CadreQt::ouvre_menu(QAction& menu) {
     origine_du_menu_ = QApplication::activeWindow();
     commande_choisie_ = false;
-    fenetre_montree_ = false;
+    fenetres_montrees_.clear();
     QApplication::instance()->installEventFilter(this);
     activateWindow();
     menuBar()->setActiveAction(&menu);
@@ -262,24 +272,37 @@ void CadreQt::rend_focus() {
     if (!commande_choisie_ && !QApplication::activePopupWidget()) rend_le_clavier();
 }
 
-// A command that opened a window or a box, or brought a document forward, leaves the keyboard there;
-// one such as Cascade or Paste leaves the question waiting as it was.
+// Run once the command is over, after any box that it showed has closed again. A command that opened a
+// window or a document, or brought one forward, such as the help's, leaves the keyboard there while it is
+// open; one such as Cascade, Paste or a closed box leaves the question waiting as it was.
 void CadreQt::apres_la_commande() {
-    if (!std::exchange(commande_choisie_, false)) return;
-    if (!fenetre_montree_) return rend_le_clavier();
+    const auto est_ouverte = [](const QPointer<QWidget>& fenetre) { return fenetre && fenetre->isVisible(); };
+    if (!std::ranges::any_of(fenetres_montrees_, est_ouverte)) return rend_le_clavier();
     QApplication::instance()->removeEventFilter(this);
     origine_du_menu_ = nullptr;
+    fenetres_montrees_.clear();
 }
 
 void CadreQt::rend_le_clavier() {
     QApplication::instance()->removeEventFilter(this);
+    fenetres_montrees_.clear();
     const QPointer<QWidget> origine = std::exchange(origine_du_menu_, nullptr);
     if (origine && origine->isVisible()) origine->activateWindow();
 }
 
+// Raising a window that is open already sends it no Show, as when the help's command turns to its open
+// window; Qt raises documents within the main window too, which brings no window forward.
 bool CadreQt::eventFilter(QObject* objet, QEvent* evenement) {
-    if (evenement->type() == QEvent::Show && est_une_fenetre(*objet)) fenetre_montree_ = true;
+    const bool montree = evenement->type() == QEvent::Show;
+    const bool levee = evenement->type() == QEvent::ZOrderChange && objet->isWidgetType() &&
+                       static_cast<QWidget*>(objet)->isWindow();
+    if ((montree || levee) && est_une_fenetre(*objet)) note_fenetre(*static_cast<QWidget*>(objet));
     return false;
+}
+
+// The main window is where the menu is: it is never the window that a command turned to.
+void CadreQt::note_fenetre(QWidget& fenetre) {
+    if (origine_du_menu_ && &fenetre != this) fenetres_montrees_.emplace_back(&fenetre);
 }
 
 void CadreQt::closeEvent(QCloseEvent* evenement) {

@@ -35,8 +35,9 @@ public:
 
     /// Runs the accelerator of the key, or opens the menu whose letter it is with Alt, as the key does
     /// in this window; whether it did either. The dialog that the key was pressed in keeps the keyboard
-    /// while the accelerator's command runs, and the menu gives the keyboard back to that dialog unless
-    /// the command chosen in it shows a window of its own.
+    /// while the accelerator's command runs, and the menu gives the keyboard back to that dialog once
+    /// the command chosen in it is over, unless a window that the command showed or brought forward is
+    /// still open.
     bool prend_touche(const QKeyEvent& touche);
 
 private:
@@ -50,14 +51,18 @@ private:
     /// Gives the focus back to the window that the menu was opened from by its letter, if the menu
     /// closed on no command.
     void rend_focus();
-    /// The same once the command chosen in that menu has run, if it showed no window.
+    /// The same once the command chosen in that menu is over, boxes included, unless a window that it
+    /// showed or brought forward is still open: that window has the keyboard.
     void apres_la_commande();
     void rend_le_clavier();
-    /// Notes the windows shown while a menu opened by its letter is at work.
+    /// Notes the windows shown or brought forward while a menu opened by its letter is at work.
     bool eventFilter(QObject* objet, QEvent* evenement) override;
+    void note_fenetre(QWidget& fenetre);
 
     void execute(int commande);
-    /// Runs the command once the menu or button has finished with its click, since it may wait long.
+    /// Runs what an item or a button does once the menu or button has finished with its click, since a
+    /// command may wait long; then, for an item of a menu opened by a dialog's letter, what follows it.
+    void connecte(QAction& action, std::function<void()> choix);
     void connecte(QAction& action, int commande);
 
     void closeEvent(QCloseEvent* evenement) override;
@@ -70,7 +75,7 @@ private:
     QPointer<QMdiSubWindow> dernier_document_;
     QPointer<QWidget> origine_du_menu_;
     bool commande_choisie_ = false;
-    bool fenetre_montree_ = false;
+    std::vector<QPointer<QWidget>> fenetres_montrees_;
     bool clavier_dans_un_dialogue_ = false;
     bool est_detruit_ = false;
 };

@@ -42,13 +42,6 @@ TEST_F(Programme, LAideSOuvreALaBonnePage) {
     });
 }
 
-/// The help window, shown or hidden.
-QWidget* fenetre_aide() {
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->findChild<QTextBrowser*>()) return fenetre;
-    return nullptr;
-}
-
 QRect place_a_l_ecran(const QWidget& widget) { return {widget.mapToGlobal(QPoint(0, 0)), widget.size()}; }
 
 TEST_F(Programme, LAideSOuvreADroiteDesDocuments) {

@@ -518,7 +518,9 @@ Lignes commandes_de(const QWidget& menu, const std::string& chemin = "") {
     return commandes;
 }
 
-// Each command is taken to its end by the default buttons, so those that can do so replace the base.
+// Each command, chosen by a click or in a menu that the question's letter opened, is taken to its end by
+// the default buttons, so those that can do so replace the base. From the keyboard, the question has it
+// again once the command is over, unless the command left a new document or the help open.
 TEST_F(Programme, ChaqueCommandePendantUneQuestion) {
     ecrit_octets("s.src", "RULE autre IF b = 1 THEN z = 2 ;");
     ecrit_octets("vide", "");
@@ -528,14 +530,9 @@ TEST_F(Programme, ChaqueCommandePendantUneQuestion) {
         };
         const Lignes commandes = lit([] { return commandes_de(*cadre()->menuBar()); });
         EXPECT_EQ(commandes.size(), 44U);
-        for (const std::string& commande : commandes) {
-            if (commande == "Projet/Arrêt") continue;
-            SCOPED_TRACE(commande);
-            consulte(
-                "ASK a : \"?\" ; CHOICES a : 1 ; RULE r IF a = 1 THEN z = 1 DISPLAY z BECAUSE \"b\" ;"
-                "ACTIONS CLS VISUALIZE \"s.src\" FIND z ;");
-            menu(commande);
-            while (!boite().empty()) {
+        const std::string question = "[a] ?";
+        const auto termine = [&](const std::string& jusqu_a) {
+            while (!boite().empty() && boite() != jusqu_a) {
                 if (lit([] { return dialogue()->inherits("QFileDialog"); })) tape("vide");
                 if (est_modale() && (boite().starts_with("[Nom]") || boite().starts_with("[x]"))) tape("x");
                 agit([] {
@@ -543,10 +540,40 @@ TEST_F(Programme, ChaqueCommandePendantUneQuestion) {
                     dialogue()->findChild<QPushButton*>()->click();
                 });
             }
-            EXPECT_THAT(messages(), EndsWith("1 (100) "));
-            menu("Traduction/Initialisation");
-            if (boite().starts_with(modifications)) presse("Oui");
-            repond(a_recompiler);
+        };
+        const auto aide_ouverte = [&] {
+            return lit([] { return fenetre_aide() && fenetre_aide()->isVisible(); });
+        };
+        for (const std::string& commande : commandes) {
+            if (commande == "Projet/Arrêt") continue;
+            for (const bool au_clavier : {false, true}) {
+                SCOPED_TRACE(commande + (au_clavier ? ", from the keyboard" : ", by a click"));
+                consulte(
+                    "ASK a : \"?\" ; CHOICES a : 1 ; RULE r IF a = 1 THEN z = 1 DISPLAY z BECAUSE \"b\" ;"
+                    "ACTIONS CLS VISUALIZE \"s.src\" FIND z ;");
+                const Lignes avant = documents();
+                if (au_clavier) {
+                    choisit_au_clavier(commande);
+                    termine(question);
+                    // Offscreen, the main window never takes the keyboard from the question: that a new
+                    // document keeps it shows on a real X server only.
+                    if (boite() == question) {
+                        if (aide_ouverte()) {
+                            EXPECT_EQ(fenetre_active(), "Aide");
+                        } else if (documents().size() == avant.size()) {
+                            EXPECT_EQ(fenetre_active(), "a");
+                        }
+                    }
+                    if (aide_ouverte()) agit([] { fenetre_aide()->close(); });
+                } else {
+                    menu(commande);
+                }
+                termine("");
+                EXPECT_THAT(messages(), EndsWith("1 (100) "));
+                menu("Traduction/Initialisation");
+                if (boite().starts_with(modifications)) presse("Oui");
+                repond(a_recompiler);
+            }
         }
     });
 }
@@ -571,6 +598,7 @@ TEST_F(Programme, LeClavierDuCadrePendantUneQuestion) {
         {{{Qt::Key_F5}}, "[a.txt] Tout sur a"},
         {{{Qt::Key_I, Qt::AltModifier}, {Qt::Key_Return}}, "[Aide] Il n'y a pas d'information concernant a"},
         {{{Qt::Key_O, Qt::AltModifier}, {Qt::Key_E}}, "[Options de l'expert]"},
+        {{{Qt::Key_A, Qt::AltModifier}, {Qt::Key_A}}, "[About]"},
     };
     const auto page_d_aide = [&] {
         return lit([] {
@@ -597,6 +625,11 @@ TEST_F(Programme, LeClavierDuCadrePendantUneQuestion) {
             EXPECT_THAT(boite(), StartsWith(attendue));
             touche(Qt::Key_Escape);
             EXPECT_EQ(boite(), question);
+            // A command chosen in a menu gives it back, once its box has closed. (Offscreen, no window
+            // has the keyboard after a box; a window manager gives it to the box's own window.)
+            if (touches.front().modificateurs == Qt::AltModifier) {
+                EXPECT_EQ(fenetre_active(), "a");
+            }
         }
         // The editor behind the question has not the keyboard: its commands do nothing.
         agit([] { editeur()->selectAll(); });
@@ -613,6 +646,18 @@ TEST_F(Programme, LeClavierDuCadrePendantUneQuestion) {
         tape_touches({{Qt::Key_E, Qt::AltModifier}, {Qt::Key_P}});
         EXPECT_EQ(texte_editeur(), "ici ");
         EXPECT_EQ(boite(), question);
+        EXPECT_EQ(fenetre_active(), "a");
+        // The help that a command opens, or brings forward once open, keeps the keyboard.
+        for (const Qt::Key lettre : {Qt::Key_C, Qt::Key_L}) {
+            for (const std::vector<Touche>& vers_l_aide :
+                 {std::vector<Touche>{{Qt::Key_F1}}, {{Qt::Key_A, Qt::AltModifier}, {lettre}}}) {
+                tape_touches(vers_l_aide);
+                EXPECT_EQ(fenetre_active(), "Aide");
+                tape_touches({{Qt::Key_A, Qt::AltModifier}, {lettre}});
+                EXPECT_EQ(fenetre_active(), "Aide");
+                agit([] { fenetre_aide()->close(); });
+            }
+        }
         touche(Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(menu_ouvert(), "Projet");
         touche(Qt::Key_Escape);

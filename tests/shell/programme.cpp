@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <ranges>
 #include <thread>
 
 #include <QAbstractButton>
@@ -12,6 +13,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeView>
 
@@ -113,8 +115,36 @@ QAction* Programme::article(const std::string& chemin) {
     return trouve;
 }
 
+QWidget* Programme::fenetre_aide() {
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->findChild<QTextBrowser*>()) return fenetre;
+    return nullptr;
+}
+
 void Programme::menu(const std::string& chemin) {
     agit([chemin] { article(chemin)->trigger(); });
+}
+
+void Programme::choisit_au_clavier(const std::string& chemin) {
+    using Touches = std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+    const Touches touches = lit([chemin] {
+        const QAction* menu = article(std::string(coupe_texte('/', chemin).front()));
+        Touches vers_l_article{{Qt::Key(QKeySequence::mnemonic(menu->text())[0].key()), Qt::AltModifier}};
+        for (const std::string_view nom : coupe_texte('/', chemin) | std::views::drop(1)) {
+            // The first item that can be chosen is lit when the menu opens.
+            for (const QAction* element : menu->menu()->actions()) {
+                if (element->isSeparator() || !element->isEnabled()) continue;
+                if (sans_mnemonique(element->text()) == nom) {
+                    menu = element;
+                    break;
+                }
+                vers_l_article.emplace_back(Qt::Key_Down, Qt::NoModifier);
+            }
+            vers_l_article.emplace_back(menu->menu() ? Qt::Key_Right : Qt::Key_Return, Qt::NoModifier);
+        }
+        return vers_l_article;
+    });
+    for (const auto& [une, modificateurs] : touches) touche(une, modificateurs);
 }
 
 void Programme::tape(const std::string& texte) {
@@ -183,6 +213,13 @@ void Programme::consulte(const std::string& source, const std::string& lignes) {
 
 std::string Programme::titre() {
     return lit([] { return cadre()->windowTitle().toStdString(); });
+}
+
+std::string Programme::fenetre_active() {
+    return lit([] {
+        const QWidget* active = QApplication::activeWindow();
+        return active ? active->windowTitle().toStdString() : std::string();
+    });
 }
 
 std::string Programme::messages() {

@@ -43,6 +43,8 @@ protected:
 
     /// Such as "Traduction/Contrôle/Règles".
     void menu(const std::string& chemin);
+    /// The same from the keyboard: the menu's letter with Alt, then the arrow keys and Return.
+    void choisit_au_clavier(const std::string& chemin);
     void tape(const std::string& texte);
     void touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = {});
 
@@ -60,6 +62,8 @@ protected:
     void consulte(const std::string& source, const std::string& lignes = "");
 
     std::string titre();
+    /// The title of the window that has the keyboard, or "" if none has.
+    std::string fenetre_active();
     std::string messages();
     std::string texte_editeur();
     Lignes documents();
@@ -74,6 +78,8 @@ protected:
     static QMdiSubWindow* document();
     static QPlainTextEdit* editeur();
     static QAction* article(const std::string& chemin);
+    /// The help window, shown or hidden, if it has been made.
+    static QWidget* fenetre_aide();
 
     Interface& interface() { return *interface_; }
 
