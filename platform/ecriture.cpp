@@ -106,13 +106,17 @@ int cree_a_cote(const Chemin& cible, Chemin& provisoire) {
 /// Whether an error of rename(2) or open(2) means that this user may not move or create that file.
 bool est_refuse(int numero_systeme) { return numero_systeme == EACCES || numero_systeme == EPERM; }
 
-/// Moves the file to its backup name, replacing an older backup; false where the file may not be moved.
-/// In a folder with the sticky bit only its owner may move a file that others may write: it is then
-/// saved without a backup. An older backup that cannot be deleted stays an error.
+/// Moves the file to its backup name, replacing an older backup; false where the file may not be moved,
+/// or the older backup may not be deleted. In a folder with the sticky bit only its owner may move a file
+/// that others may write, or delete or replace another user's backup: the file is then saved without a
+/// backup, and such an older backup is left as it is. Any other failure is an error.
 bool deplace_en_sauvegarde(const Chemin& cible, const Chemin& sauvegarde) {
     if (std::rename(cible.c_str(), sauvegarde.c_str()) == 0) return true;
     if (!est_refuse(errno)) throw Erreur::de_fichier(errno, sauvegarde);
-    if (::unlink(sauvegarde.c_str()) != 0 && errno != ENOENT) throw Erreur::de_fichier(errno, sauvegarde);
+    if (::unlink(sauvegarde.c_str()) != 0 && errno != ENOENT) {
+        if (est_refuse(errno)) return false;
+        throw Erreur::de_fichier(errno, sauvegarde);
+    }
     if (std::rename(cible.c_str(), sauvegarde.c_str()) == 0) return true;
     if (!est_refuse(errno)) throw Erreur::de_fichier(errno, sauvegarde);
     return false;

@@ -14,7 +14,9 @@ namespace talvix {
 /// bit), the file is written in place, and a failure part-way puts its old content back.
 void remplace_fichier(const Chemin& fichier, std::string_view texte);
 
-/// The same, and the old file is kept under the extension ".BAK" (unless it is written in place).
+/// The same, and the old file is kept under the extension ".BAK", in place of an older backup. No backup
+/// is kept where the file is written in place, or where this user may not delete the older backup
+/// (another's, in a folder with the sticky bit), which is then left as it is.
 void ecrit_fichier_texte(const Chemin& fichier, std::string_view texte);
 
 /// Appends the whole text to a file opened for appending, or none of it.

@@ -142,6 +142,28 @@ TEST_F(SurDisque, EcritSurPlaceLeFichierDUnAutre) {
     EXPECT_EQ(fichiers_presents(), (Noms{"a.src", "b.kbs"}));
 }
 
+// In the same folder another user's backup may be neither deleted nor replaced: the save goes on without
+// one, whether the file is this user's or one that this user may only write.
+TEST_F(SurDisque, SauveSansCopieQuandLaCopieEstDUnAutre) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can make a file that belongs to another";
+    ::chmod(".", 01777);
+    for (const bool a_soi : {true, false}) {
+        ecrit_octets("a.BAK", "copie d'un autre");
+        if (!a_soi) {
+            ecrit_octets("a.src", "ancien texte");
+            ::chmod("a.src", 0666);
+        }
+        ASSERT_EQ(::setresuid(65534, 65534, 0), 0);
+        if (a_soi) ecrit_octets("a.src", "ancien texte");
+        EXPECT_EQ(numero_erreur([] { ecrit_fichier_texte("a.src", "neuf\n"); }), 0) << a_soi;
+        ASSERT_EQ(::setresuid(0, 0, 0), 0);
+        EXPECT_EQ(lit_octets("a.src"), "neuf\r\n") << a_soi;
+        EXPECT_EQ(lit_octets("a.BAK"), "copie d'un autre") << a_soi;
+        EXPECT_EQ(fichiers_presents(), (Noms{"a.BAK", "a.src"})) << a_soi;
+        fs::remove("a.src");
+    }
+}
+
 // Written in place, the new text must need room on the disk once only, and a text that the disk cannot
 // hold must leave the old one. In a closed folder no copy is made at all.
 TEST_F(SurDisque, EcritSurPlaceSurUnDisquePresquePlein) {
