@@ -70,7 +70,7 @@ Chemin nom_de_sauvegarde(const Chemin& fichier) {
     return fichier.parent_path() / nom;
 }
 
-/// Overwrites a file without emptying it first, and puts its bytes back if any step fails, down to the
+/// Overwrites a file without emptying it first, and puts its bytes back if anything fails, down to the
 /// flush to the disk.
 void ecrit_sur_place(const Chemin& cible, const Etat& etat, std::string_view texte) {
     Descripteur fichier(cible, O_RDWR);
@@ -85,7 +85,8 @@ void ecrit_sur_place(const Chemin& cible, const Etat& etat, std::string_view tex
         ecrit_lignes(fichier, texte);
         fichier.verifie(::ftruncate(fichier.numero(), ::lseek(fichier.numero(), 0, SEEK_CUR)));
         fichier.ferme();
-    } catch (const Erreur&) {
+    } catch (...) {
+        // Not only the program's own errors: memory may run out part-way too.
         std::ignore = ::pwrite(secours.numero(), ancien.data(), ancien.size(), 0);
         std::ignore = ::ftruncate(secours.numero(), etat.st_size);
         std::ignore = ::fsync(secours.numero());

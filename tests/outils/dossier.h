@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +64,23 @@ public:
         ::setrlimit(RLIMIT_FSIZE, &nouvelle);
     }
     ~LimiteDeTaille() { ::setrlimit(RLIMIT_FSIZE, &ancienne_); }
+
+private:
+    rlimit ancienne_{};
+};
+
+/// While it lives, the process may map that much more memory and no more: an allocation beyond fails.
+class LimiteDeMemoire {
+public:
+    explicit LimiteDeMemoire(rlim_t octets_de_plus) {
+        ::getrlimit(RLIMIT_AS, &ancienne_);
+        rlim_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit nouvelle{pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + octets_de_plus,
+                              ancienne_.rlim_max};
+        ::setrlimit(RLIMIT_AS, &nouvelle);
+    }
+    ~LimiteDeMemoire() { ::setrlimit(RLIMIT_AS, &ancienne_); }
 
 private:
     rlimit ancienne_{};

@@ -115,6 +115,44 @@ TEST_F(SurDisque, EcritSurPlaceDansUnDossierFerme) {
     EXPECT_EQ(fichiers_presents(), Noms{"a.src"});
 }
 
+/// While it lives, the current folder admits no new file, so that a file is written in place. The
+/// administrator, to whom no folder is closed, acts meanwhile as another user.
+class DossierFerme {
+public:
+    DossierFerme() {
+        ::chmod(".", 0555);
+        if (administrateur_ && ::setresuid(65534, 65534, 0) != 0) throw std::runtime_error("setresuid");
+    }
+    DossierFerme(const DossierFerme&) = delete;
+    DossierFerme& operator=(const DossierFerme&) = delete;
+    ~DossierFerme() {
+        if (administrateur_) std::ignore = ::setresuid(0, 0, 0);
+        ::chmod(".", 0700);
+    }
+
+private:
+    bool administrateur_ = ::geteuid() == 0;
+};
+
+// Memory that runs out after the first block of the new text is written must leave the old text too.
+TEST_F(SurDisque, EcritSurPlaceSansMemoire) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator stops the program where memory runs out";
+#endif
+    ecrit_octets("a.src", "ancien texte");
+    ::chmod("a.src", 0666);
+    // 128 KiB of short lines, then one line that the memory cannot hold once more.
+    const std::string texte = repete("une ligne\n", 15'000) + std::string(64 << 20, 'x');
+    {
+        const DossierFerme ferme;
+        const LimiteDeMemoire limite(16 << 20);
+        EXPECT_THROW(ecrit_fichier_texte("a.src", texte), std::bad_alloc);
+    }
+    const std::string reste = lit_octets("a.src");
+    EXPECT_TRUE(reste == "ancien texte") << reste.size() << " bytes";
+    EXPECT_EQ(fichiers_presents(), Noms{"a.src"});
+}
+
 // In a folder like /tmp a user may write another's file but neither move nor replace it.
 TEST_F(SurDisque, EcritSurPlaceLeFichierDUnAutre) {
     if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can make a file that belongs to another";
