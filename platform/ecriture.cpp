@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <tuple>
 
 #include "platform/erreur.h"
@@ -70,16 +71,56 @@ Chemin nom_de_sauvegarde(const Chemin& fichier) {
     return fichier.parent_path() / nom;
 }
 
+/// The whole content of an open file, from its start. Network and FUSE file systems may give fewer bytes
+/// at a time than asked.
+std::string lit_tout(const Descripteur& fichier) {
+    Etat etat{};
+    fichier.verifie(::fstat(fichier.numero(), &etat));
+    std::string octets(static_cast<std::size_t>(etat.st_size), '\0');
+    std::size_t lus = 0;
+    while (lus < octets.size()) {
+        const std::size_t suite = fichier.lit(std::span(octets).subspan(lus));
+        if (suite == 0) break;
+        lus += suite;
+    }
+    octets.resize(lus);
+    return octets;
+}
+
+/// Puts the old bytes back over a file written in place, down to the flush to the disk; false if any step
+/// fails.
+bool remet(Descripteur& fichier, std::string_view ancien) {
+    try {
+        fichier.verifie(::lseek(fichier.numero(), 0, SEEK_SET));
+        fichier.ecrit(ancien);
+        fichier.verifie(::ftruncate(fichier.numero(), static_cast<off_t>(ancien.size())));
+        fichier.ferme();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// Raises again the failure being handled, telling that the file it left may be damaged.
+[[noreturn]] void signale_fichier_abime(const Chemin& cible) {
+    try {
+        throw;
+    } catch (const std::exception& cause) {
+        throw en_erreur(cause)
+            .suivie_de("L'ancien contenu n'a pas pu être rétabli : le fichier est peut-être abîmé."_t)
+            .dans(cible);
+    }
+}
+
 /// Overwrites a file without emptying it first, and puts its bytes back if anything fails, down to the
 /// flush to the disk.
-void ecrit_sur_place(const Chemin& cible, const Etat& etat, std::string_view texte) {
+void ecrit_sur_place(const Chemin& cible, std::string_view texte) {
     Descripteur fichier(cible, O_RDWR);
-    std::string ancien(static_cast<std::size_t>(etat.st_size), '\0');
-    ancien.resize(fichier.lit(ancien));
+    const std::string ancien = lit_tout(fichier);
     // The undo keeps a descriptor of its own: a close that fails has already released the writer's.
     const int copie = ::dup(fichier.numero());
     fichier.verifie(copie);
-    const Descripteur secours(copie, cible);
+    Descripteur secours(copie, cible);
     try {
         fichier.verifie(::lseek(fichier.numero(), 0, SEEK_SET));
         ecrit_lignes(fichier, texte);
@@ -87,9 +128,7 @@ void ecrit_sur_place(const Chemin& cible, const Etat& etat, std::string_view tex
         fichier.ferme();
     } catch (...) {
         // Not only the program's own errors: memory may run out part-way too.
-        std::ignore = ::pwrite(secours.numero(), ancien.data(), ancien.size(), 0);
-        std::ignore = ::ftruncate(secours.numero(), etat.st_size);
-        std::ignore = ::fsync(secours.numero());
+        if (!remet(secours, ancien)) signale_fichier_abime(cible);
         throw;
     }
 }
@@ -134,7 +173,7 @@ void met_en_place(const Chemin& provisoire, const Chemin& cible, const std::opti
     if (etat && !sauvegarde && est_refuse(cause)) {
         // The copy goes first, so that the disk need not hold the new text twice.
         ::unlink(provisoire.c_str());
-        return ecrit_sur_place(cible, *etat, texte);
+        return ecrit_sur_place(cible, texte);
     }
     throw Erreur::de_fichier(cause, cible);
 }
@@ -155,7 +194,7 @@ void remplace(const Chemin& fichier, std::string_view texte, AncienFichier ancie
     const int numero = cree_a_cote(cible, provisoire);
     if (numero < 0) {
         if (!etat || (!est_refuse(errno) && errno != EROFS)) throw Erreur::de_fichier(errno, cible);
-        ecrit_sur_place(cible, *etat, texte);
+        ecrit_sur_place(cible, texte);
         return;
     }
     const ALaSortie nettoie([&] { ::unlink(provisoire.c_str()); });

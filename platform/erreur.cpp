@@ -77,6 +77,13 @@ Erreur Erreur::dans(const Chemin& fichier, std::size_t ligne) const {
     return situee;
 }
 
+Erreur Erreur::suivie_de(std::string_view phrase) const {
+    Erreur suivie = *this;
+    suivie.phrase_ += ' ';
+    suivie.phrase_ += phrase;
+    return suivie;
+}
+
 Texte Erreur::message() const { return formate("Erreur %\n%%", numero(), phrase_, lieu_); }
 
 Erreur en_erreur(const std::exception& exception) {

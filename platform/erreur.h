@@ -59,6 +59,9 @@ public:
     /// The same error, naming its file and, unless it is 0, its line.
     Erreur dans(const Chemin& fichier, std::size_t ligne = 0) const;
 
+    /// The same error, with one more sentence after its own.
+    Erreur suivie_de(std::string_view phrase) const;
+
     int numero() const { return static_cast<int>(code_); }
     bool vient_du_systeme() const { return code_ >= CodeErreur::erreur_de_fichier; }
 

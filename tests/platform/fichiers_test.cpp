@@ -141,7 +141,7 @@ TEST_F(SurDisque, EcritSurPlaceSansMemoire) {
 #endif
     ecrit_octets("a.src", "ancien texte");
     ::chmod("a.src", 0666);
-    // 128 KiB of short lines, then one line that the memory cannot hold once more.
+    // More than a block of 128 KiB in short lines, then one line that memory cannot hold a second time.
     const std::string texte = repete("une ligne\n", 15'000) + std::string(64 << 20, 'x');
     {
         const DossierFerme ferme;
@@ -151,6 +151,34 @@ TEST_F(SurDisque, EcritSurPlaceSansMemoire) {
     const std::string reste = lit_octets("a.src");
     EXPECT_TRUE(reste == "ancien texte") << reste.size() << " bytes";
     EXPECT_EQ(fichiers_presents(), Noms{"a.src"});
+}
+
+// The old content goes back however long it is; where it cannot, the error says the file may be damaged.
+// Under a limit of size below the old file's, the new text stops at the limit and so does the old one.
+TEST_F(SurDisque, EcritSurPlaceDitQuandLAncienTexteNePeutRevenir) {
+    const std::string abime = "L'ancien contenu n'a pas pu être rétabli : le fichier est peut-être abîmé.";
+    const std::pair<std::size_t, bool> cas[] = {{50, false}, {100, false}, {300, true}};
+    for (const auto& [taille, signale] : cas) {
+        const std::string ancien(taille, 'a');
+        ecrit_octets("a.src", ancien);
+        ::chmod("a.src", 0666);
+        int numero = 0;
+        Texte message;
+        {
+            const DossierFerme ferme;
+            const LimiteDeTaille limite(100);
+            try {
+                ecrit_fichier_texte("a.src", std::string(400, 'x'));
+            } catch (const Erreur& erreur) {
+                numero = erreur.numero();
+                message = erreur.message();
+            }
+        }
+        EXPECT_EQ(numero, 7027) << taille;
+        EXPECT_EQ(vers_utf8(message).find(abime) != std::string::npos, signale) << vers_utf8(message);
+        EXPECT_TRUE(lit_octets("a.src") == ancien) << taille;
+        EXPECT_EQ(fichiers_presents(), Noms{"a.src"});
+    }
 }
 
 // In a folder like /tmp a user may write another's file but neither move nor replace it.
