@@ -1,13 +1,14 @@
 #include "platform/qt/boites_qt.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QIdentityProxyModel>
 #include <QListWidget>
+#include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -45,9 +46,16 @@ std::optional<QString> genre_du_programme(const QString& fichier) {
 
 /// Qt's file model writes sizes and dates in the system's locale, whatever the widgets' own: this one
 /// writes them in French, and names the program's own kinds of file.
-class FichiersEnFrancais final : public QIdentityProxyModel {
+///
+/// Qt's model sorts its Type column by type names that it never shows, so that the rows would not follow
+/// the column as it reads: this sorts that column by the names shown, ignoring case and reading numbers
+/// as Qt's model does for names, then by name, and leaves the other columns to Qt's model.
+class FichiersEnFrancais final : public QSortFilterProxyModel {
 public:
-    using QIdentityProxyModel::QIdentityProxyModel;
+    explicit FichiersEnFrancais(QObject* parent) : QSortFilterProxyModel(parent), ordre_(francais) {
+        ordre_.setNumericMode(true);
+        ordre_.setCaseSensitivity(Qt::CaseInsensitive);
+    }
 
     static QString taille_lisible(qint64 octets) {
         // Below two, French puts the unit in the singular.
@@ -59,24 +67,49 @@ public:
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole)
+            if (auto texte = texte_lisible(mapToSource(index))) return *texte;
+        return QSortFilterProxyModel::data(index, role);
+    }
+
+    void sort(int colonne, Qt::SortOrder ordre) override {
+        if (colonne == genre) return QSortFilterProxyModel::sort(colonne, ordre);
+        // Below zero, the rows keep the order of Qt's model.
+        QSortFilterProxyModel::sort(-1);
+        if (sourceModel()) sourceModel()->sort(colonne, ordre);
+    }
+
+protected:
+    bool lessThan(const QModelIndex& gauche, const QModelIndex& droite) const override {
+        const auto lu = [this](const QModelIndex& source) {
+            return texte_lisible(source).value_or(source.data().toString());
+        };
+        if (const int ecart = ordre_.compare(lu(gauche), lu(droite))) return ecart < 0;
+        return ordre_.compare(gauche.siblingAtColumn(nom).data().toString(),
+                              droite.siblingAtColumn(nom).data().toString()) < 0;
+    }
+
+private:
+    /// What the column shows in place of Qt's text, or nothing where Qt's text stays.
+    std::optional<QString> texte_lisible(const QModelIndex& source) const {
         const auto* fichiers = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (role != Qt::DisplayRole || !fichiers) return QIdentityProxyModel::data(index, role);
-        const QModelIndex source = mapToSource(index);
+        if (!fichiers || !source.isValid()) return std::nullopt;
         const bool dossier = fichiers->isDir(source);
-        switch (index.column()) {
+        switch (source.column()) {
             case taille:
                 if (!dossier) return taille_lisible(fichiers->size(source));
                 break;
             case genre:
                 // Qt's French translation leaves this one word in English.
                 if (dossier) return QString("Dossier");
-                if (const auto nom = genre_du_programme(fichiers->filePath(source))) return *nom;
-                break;
+                return genre_du_programme(fichiers->filePath(source));
             case date: return date_lisible(fichiers->lastModified(source));
             default: break;
         }
-        return QIdentityProxyModel::data(index, role);
+        return std::nullopt;
     }
+
+    QCollator ordre_;
 };
 
 /// Leaves a gap where a size, aligned on the right, meets the type that follows it.

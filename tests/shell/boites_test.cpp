@@ -2,10 +2,12 @@
 #include <filesystem>
 #include <functional>
 
+#include <QCollator>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QHeaderView>
 #include <QScreen>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeView>
 #include <QWindow>
@@ -144,6 +146,68 @@ TEST_F(Programme, LesDialoguesTiennentLesGenresDeFichiersDuProgramme) {
             constexpr int genre = 2;
             EXPECT_GE(arbre.header()->sectionSize(genre), vue.sizeHintForColumn(genre));
         });
+        touche(Qt::Key_Escape);
+    });
+}
+
+// The Type column sorts as it reads, folders together, whatever names Qt keeps behind it.
+TEST_F(Programme, LesDialoguesTrientLesGenresCommeIlsLesMontrent) {
+    const Lignes du_programme = {
+        "AUTRE.KBS | Base compilée",    "base.kbs | Base compilée", "cas.fct | Base de faits",
+        "exemples | Dossier",           "modèles | Dossier",        "base.sbl | Liste des symboles",
+        "t.msg | Messages d'induction", "base.BAK | Sauvegarde",    "règles.src | Source de règles",
+        "t.tbl | Table d'induction",
+    };
+    Lignes attendues = du_programme;
+    for (const std::string& ligne : du_programme) {
+        const std::string nom = ligne.substr(0, ligne.find(" | "));
+        if (ligne.ends_with("Dossier"))
+            std::filesystem::create_directory(nom);
+        else
+            ecrit_octets(nom, "x");
+    }
+    // The desktop names this one, in lower case.
+    ecrit_octets("notes.txt", "x");
+    const std::string notes = "notes.txt | " + QFileIconProvider().type(QFileInfo("notes.txt")).toStdString();
+    attendues.push_back(notes);
+    std::ranges::sort(attendues);
+
+    const auto clique_le_genre = [&] {
+        agit([] {
+            QHeaderView& entete = *dialogue()->findChild<QTreeView*>("treeView")->header();
+            constexpr int genre = 2;
+            QTest::mouseClick(
+                entete.viewport(), Qt::LeftButton, {},
+                {entete.sectionViewportPosition(genre) + entete.sectionSize(genre) / 2, entete.height() / 2});
+            EXPECT_EQ(entete.sortIndicatorSection(), genre);
+        });
+        return lit(
+            [] { return dialogue()->findChild<QTreeView*>("treeView")->header()->sortIndicatorOrder(); });
+    };
+    QCollator francais(QLocale(QLocale::French, QLocale::France));
+    francais.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto genre_de = [](const std::string& ligne) {
+        return QString::fromStdString(ligne.substr(ligne.find(" | ") + 3));
+    };
+    utilise([&] {
+        menu("Projet/Ouvrir");
+        agit([] {
+            auto& choix = *qobject_cast<QFileDialog*>(dialogue());
+            choix.selectNameFilter(choix.nameFilters().constLast());
+        });
+        EXPECT_EQ(clique_le_genre(), Qt::AscendingOrder);
+        const Lignes montrees = fichiers_du_dialogue({0, 2}, attendues, Ordre::montre);
+        Lignes siennes = montrees;
+        std::erase(siennes, notes);
+        EXPECT_EQ(siennes, du_programme);
+        // The desktop's name takes its place among the program's, not after them all.
+        EXPECT_TRUE(std::ranges::is_sorted(montrees, [&](const std::string& une, const std::string& autre) {
+            return francais.compare(genre_de(une), genre_de(autre)) < 0;
+        })) << testing::PrintToString(montrees);
+
+        EXPECT_EQ(clique_le_genre(), Qt::DescendingOrder);
+        EXPECT_EQ(fichiers_du_dialogue({0, 2}, attendues, Ordre::montre),
+                  Lignes(montrees.rbegin(), montrees.rend()));
         touche(Qt::Key_Escape);
     });
 }

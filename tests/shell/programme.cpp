@@ -245,8 +245,9 @@ void Programme::ferme_document() {
     agit([] { document()->close(); });
 }
 
-Lignes Programme::fichiers_du_dialogue(const std::vector<int>& colonnes, const Lignes& attendues) {
-    const auto lignes = [&] {
+Lignes Programme::fichiers_du_dialogue(const std::vector<int>& colonnes, const Lignes& attendues,
+                                       Ordre ordre) {
+    const auto montrees = [&] {
         return lit([&] {
             const auto* vue = exige(dialogue(), "a file dialog")->findChild<QTreeView*>("treeView");
             Lignes vues;
@@ -256,16 +257,20 @@ Lignes Programme::fichiers_du_dialogue(const std::vector<int>& colonnes, const L
                     cases << vue->model()->index(rang, colonne, vue->rootIndex()).data().toString();
                 vues.push_back(cases.join(" | ").toStdString());
             }
-            std::ranges::sort(vues);
             return vues;
         });
     };
+    const auto triees = [&] {
+        Lignes vues = montrees();
+        std::ranges::sort(vues);
+        return vues;
+    };
     // Its thread may be slow to start on a busy machine: up to two seconds.
-    for (int tour = 0; tour < 200 && lignes() != attendues; ++tour) {
+    for (int tour = 0; tour < 200 && triees() != attendues; ++tour) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         agit([] {});
     }
-    return lignes();
+    return ordre == Ordre::trie ? triees() : montrees();
 }
 
 }  // namespace talvix::test

@@ -68,9 +68,12 @@ protected:
     std::string texte_editeur();
     Lignes documents();
     void ferme_document();
-    /// The rows of the open file dialog, sorted, each as its columns joined by " | ". The dialog reads the
-    /// folder and the files' details in the background: this waits a while for the rows expected.
-    Lignes fichiers_du_dialogue(const std::vector<int>& colonnes, const Lignes& attendues);
+    enum class Ordre { trie, montre };
+    /// The rows of the open file dialog, sorted or in the order shown, each as its columns joined by
+    /// " | ". The dialog reads the folder and the files' details in the background: this waits a while
+    /// for the rows expected, which are sorted.
+    Lignes fichiers_du_dialogue(const std::vector<int>& colonnes, const Lignes& attendues,
+                                Ordre ordre = Ordre::trie);
 
     // For the program's thread.
     static QMainWindow* cadre();
