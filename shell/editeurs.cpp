@@ -92,13 +92,17 @@ void Editeurs::montre_fichier_editeur(const Chemin& fichier) {
         cree_fenetre_editeur(fichier, *texte, *texte);
 }
 
-// "Nouvel éditeur" keeps its counter at the end, so that only another way of making a file helps.
+// "Nouvel éditeur" keeps its counter at the end. Only a text shown under a default name, which finds the
+// counter there, and closing all the editors at once start the numbers again.
 bool Editeurs::reste_des_noms() {
     if (prochain_numero_ < nombre_de_noms) return true;
-    boites_.boite_note("Problème"_t,
-                       "« Nouvel éditeur » a donné tous ses noms, jusqu'à rultran9999, et n'en donne plus. "
-                       "Pour un nouveau texte, choisissez « Ouvrir » et tapez le nom d'un fichier qui "
-                       "n'existe pas : il vous sera proposé de le créer."_t);
+    boites_.boite_note(
+        "Problème"_t,
+        "« Nouvel éditeur » a donné tous ses noms, jusqu'à rultran9999, et n'en donne plus avant que les "
+        "numéros repartent de 0 : ils repartent quand un texte doit être montré sous un nom par défaut (la "
+        "base de faits, une règle, un rapport de contrôle, VISUALIZE) et quand l'action CLS d'une base "
+        "ferme tous les éditeurs. D'ici là, pour un nouveau texte, choisissez « Ouvrir » et tapez le nom "
+        "d'un fichier qui n'existe pas : il vous sera proposé de le créer."_t);
     return false;
 }
 
@@ -118,18 +122,25 @@ void Editeurs::nouvel_editeur(std::string_view extension) {
         reste_des_noms();
 }
 
-// The numbers start again from 0, so that a second try finds the names below those just tried.
+// The numbers start again from 0, so that a second try finds the names below those just tried. When
+// "Nouvel éditeur" has left the counter at its end, no name was tried at all.
 void Editeurs::montre_texte_editeur(std::string_view texte) {
     const int premier = prochain_numero_;
     if (const auto nom = nom_par_defaut("txt")) return cree_fenetre_editeur(*nom, texte, "");
     prochain_numero_ = 0;
-    boites_.boite_note(
-        "Problème"_t,
-        premier == 0 ? "Aucun nom d'éditeur n'est libre, de rultran0.txt à rultran9999.txt : le texte n'est "
-                       "pas montré. Déplacez des fichiers rultran ou fermez des éditeurs rultran jamais "
-                       "sauvés, puis recommencez."_t
-                     : "Aucun nom d'éditeur n'est libre jusqu'à rultran9999.txt : le texte n'est pas "
-                       "montré. Les noms repartent de rultran0.txt : recommencez."_t);
+    std::string_view note =
+        "Aucun nom d'éditeur n'est libre jusqu'à rultran9999.txt : le texte n'est pas "
+        "montré. Les noms repartent de rultran0.txt : recommencez."_t;
+    if (premier == 0)
+        note =
+            "Aucun nom d'éditeur n'est libre, de rultran0.txt à rultran9999.txt : le texte n'est pas "
+            "montré. Déplacez des fichiers rultran ou fermez des éditeurs rultran jamais sauvés, puis "
+            "recommencez."_t;
+    else if (premier >= nombre_de_noms)
+        note =
+            "Les numéros des noms d'éditeur étaient arrivés au bout, à rultran9999 : le texte n'est pas "
+            "montré. Ils repartent de rultran0.txt : recommencez."_t;
+    boites_.boite_note("Problème"_t, note);
 }
 
 void Editeurs::remplace_texte_editeur(const Chemin& fichier, std::string_view texte) {

@@ -23,7 +23,8 @@ public:
     /// Brings the file's editor forward, or opens one. No file is created before it is saved.
     void ouvre_editeur(const Chemin& fichier, SiAbsent si_absent);
 
-    /// False, after a note that says so, once "Nouvel éditeur" has used up its default names.
+    /// False, after a note that says so, while "Nouvel éditeur" has used up its default names: until a
+    /// text shown under a default name or closing all the editors starts the numbers again.
     bool reste_des_noms();
 
     /// Opens an empty editor under the next default name.

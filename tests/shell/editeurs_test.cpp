@@ -154,10 +154,27 @@ TEST_F(Editeurs, NeDonnentJamaisDeuxFoisUnNom) {
         "montré. Déplacez des fichiers rultran ou fermez des éditeurs rultran jamais sauvés, puis "
         "recommencez.";
     const std::string plus_de_nouvel_editeur =
-        "[Problème] « Nouvel éditeur » a donné tous ses noms, jusqu'à rultran9999, et n'en donne plus. Pour "
-        "un nouveau texte, choisissez « Ouvrir » et tapez le nom d'un fichier qui n'existe pas : il vous "
-        "sera "
-        "proposé de le créer.";
+        "[Problème] « Nouvel éditeur » a donné tous ses noms, jusqu'à rultran9999, et n'en donne plus avant "
+        "que les numéros repartent de 0 : ils repartent quand un texte doit être montré sous un nom par "
+        "défaut (la base de faits, une règle, un rapport de contrôle, VISUALIZE) et quand l'action CLS d'une "
+        "base ferme tous les éditeurs. D'ici là, pour un nouveau texte, choisissez « Ouvrir » et tapez le "
+        "nom d'un fichier qui n'existe pas : il vous sera proposé de le créer.";
+    const std::string au_bout =
+        "[Problème] Les numéros des noms d'éditeur étaient arrivés au bout, à rultran9999 : le texte n'est "
+        "pas montré. Ils repartent de rultran0.txt : recommencez.";
+    // What starts the numbers again once "Nouvel éditeur" has used them up, as its note says.
+    struct Remise {
+        const char* actions;
+        Lignes boites;
+        Lignes documents;
+    };
+    const Remise remises[] = {
+        // Not a name was tried: the note says so, and not that all were taken.
+        {R"(ACTIONS VISUALIZE "base.kbs" ;)",
+         {au_bout, note_de_fin},
+         {"rultran0.txt", "neuf.src", "rultran0.tbl"}},
+        {"ACTIONS CLS ;", {note_de_fin}, {"rultran0.tbl"}},
+    };
     utilise([&] {
         consulte(R"(ACTIONS VISUALIZE "base.kbs" VISUALIZE "base.kbs" VISUALIZE "base.kbs" ;)");
         repond(jusqu_au_bout);
@@ -181,6 +198,18 @@ TEST_F(Editeurs, NeDonnentJamaisDeuxFoisUnNom) {
         menu_fichier("Projet/Ouvrir", "neuf.src");
         repond("[] Le fichier n'existe pas. Faut-il le créer?", "Oui");
         EXPECT_EQ(documents(), (Lignes{"rultran0.txt", "neuf.src"}));
+
+        for (const auto& [actions, boites, attendus] : remises) {
+            consulte(actions);
+            for (const std::string& attendue : boites) repond(attendue);
+            menu("Projet/Nouvel éditeur");
+            repond("[Type de fichier] Quel type d'éditeur voulez-vous ouvrir?", "table");
+            EXPECT_EQ(documents(), attendus) << actions;
+            // And the names run out again, for the next way to start them again.
+            menu("Projet/Nouvel éditeur");
+            repond("[Type de fichier] Quel type d'éditeur voulez-vous ouvrir?", "source");
+            repond(plus_de_nouvel_editeur);
+        }
     });
 }
 
