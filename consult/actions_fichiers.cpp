@@ -20,8 +20,10 @@ constexpr auto probleme_avec = "Problème avec % !"_t;
 bool Moteur::execute(const Savefacts& action, bool) {
     try {
         services_.fichiers.ecrit_fichier_de_travail(chemin_a_ecrire(action.fichier), ecrit_faits(travail_));
-    } catch (const Erreur&) {
-        note_erreur("Problème de sauvetage dans %"_t, action.fichier);
+    } catch (const Erreur& erreur) {
+        services_.boites.boite_note(
+            "Erreur",
+            ajoute_avertissement(formate("Problème de sauvetage dans %"_t, action.fichier), erreur));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "kb/lecture_termes.h"
 #include "kb/preparation.h"
 #include "platform/ecriture.h"
+#include "platform/erreur.h"
 #include "platform/formate.h"
 
 namespace talvix {
@@ -46,15 +47,14 @@ void BaseFichier::sauve_base_sous() {
     if (base_.incomplete) avertit_recompiler();
     const auto fichier = boites_.choix_fichier_sauve(nom_relatif(nom_base_.value_or(nom_par_defaut)), filtres,
                                                      "Nom du fichier");
-    const auto signale_probleme = [&] {
-        boites_.boite_note("Attention",
-                           formate("Problème au sauvetage de % ou arrêt"_t, fichier.value_or("")));
+    const auto probleme = [&] {
+        return formate("Problème au sauvetage de % ou arrêt"_t, fichier.value_or(""));
     };
-    if (!fichier || !accepte_de_remplacer(*fichier)) return signale_probleme();
+    if (!fichier || !accepte_de_remplacer(*fichier)) return boites_.boite_note("Attention", probleme());
     try {
         remplace_fichier(*fichier, ecrit_base(base_));
-    } catch (const std::exception&) {
-        return signale_probleme();
+    } catch (const std::exception& cause) {
+        return boites_.boite_note("Attention", ajoute_avertissement(probleme(), cause));
     }
     base_.fichier = *fichier;
     fixe_nom_base(*fichier);

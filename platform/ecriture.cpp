@@ -107,7 +107,8 @@ bool remet(Descripteur& fichier, std::string_view ancien) {
         throw;
     } catch (const std::exception& cause) {
         throw en_erreur(cause)
-            .suivie_de("L'ancien contenu n'a pas pu être rétabli : le fichier est peut-être abîmé."_t)
+            .avec_avertissement(
+                "L'ancien contenu n'a pas pu être rétabli : le fichier est peut-être abîmé."_t)
             .dans(cible);
     }
 }
@@ -224,7 +225,7 @@ void ajoute_au_fichier(const Descripteur& fichier, std::string_view texte) {
     const off_t taille = ::lseek(fichier.numero(), 0, SEEK_END);
     try {
         ecrit_lignes(fichier, texte);
-    } catch (const Erreur&) {
+    } catch (...) {
         std::ignore = ::ftruncate(fichier.numero(), taille);
         throw;
     }

@@ -77,19 +77,27 @@ Erreur Erreur::dans(const Chemin& fichier, std::size_t ligne) const {
     return situee;
 }
 
-Erreur Erreur::suivie_de(std::string_view phrase) const {
-    Erreur suivie = *this;
-    suivie.phrase_ += ' ';
-    suivie.phrase_ += phrase;
-    return suivie;
+Erreur Erreur::avec_avertissement(std::string_view avertissement) const {
+    Erreur avertie = *this;
+    avertie.avertissement_ = avertissement;
+    return avertie;
 }
 
-Texte Erreur::message() const { return formate("Erreur %\n%%", numero(), phrase_, lieu_); }
+Texte Erreur::message() const {
+    const Texte avertissement = avertissement_.empty() ? Texte() : ' ' + avertissement_;
+    return formate("Erreur %\n%%%", numero(), phrase_, avertissement, lieu_);
+}
 
 Erreur en_erreur(const std::exception& exception) {
     if (const auto* erreur = dynamic_cast<const Erreur*>(&exception)) return *erreur;
     if (dynamic_cast<const std::bad_alloc*>(&exception)) return Erreur(CodeErreur::memoire_epuisee);
     return {CodeErreur::erreur_interne, depuis_utf8(exception.what())};
+}
+
+Texte ajoute_avertissement(Texte message, const std::exception& cause) {
+    if (const Erreur erreur = en_erreur(cause); !erreur.avertissement().empty())
+        message += '\n' + erreur.avertissement();
+    return message;
 }
 
 }  // namespace talvix

@@ -59,8 +59,12 @@ public:
     /// The same error, naming its file and, unless it is 0, its line.
     Erreur dans(const Chemin& fichier, std::size_t ligne = 0) const;
 
-    /// The same error, with one more sentence after its own.
-    Erreur suivie_de(std::string_view phrase) const;
+    /// The same error, with a warning that the user must read in whatever words a command reports the
+    /// error, such as that a file may be damaged.
+    Erreur avec_avertissement(std::string_view avertissement) const;
+
+    /// Empty for most errors.
+    const Texte& avertissement() const { return avertissement_; }
 
     int numero() const { return static_cast<int>(code_); }
     bool vient_du_systeme() const { return code_ >= CodeErreur::erreur_de_fichier; }
@@ -73,10 +77,15 @@ public:
 private:
     CodeErreur code_;
     Texte phrase_;
+    Texte avertissement_;
     Texte lieu_;
 };
 
 /// Any exception as a numbered error.
 Erreur en_erreur(const std::exception& exception);
+
+/// The message and, on a line of its own, the cause's warning if it has one: a command that reports an
+/// error in its own words must not let a file that may be damaged pass for one left as it was.
+Texte ajoute_avertissement(Texte message, const std::exception& cause);
 
 }  // namespace talvix

@@ -219,7 +219,8 @@ bool Editeurs::ecrit(Editeur editeur, const Chemin& fichier) {
 }
 
 void Editeurs::boite_erreur(std::string_view texte, const std::exception& cause) {
-    boites_.alerte_erreur(formate("% - Erreur de code = %", texte, en_erreur(cause).numero()));
+    boites_.alerte_erreur(
+        ajoute_avertissement(formate("% - Erreur de code = %", texte, en_erreur(cause).numero()), cause));
 }
 
 }  // namespace talvix

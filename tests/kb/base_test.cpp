@@ -135,6 +135,25 @@ TEST_F(Base, UneSauvegardeManqueeLaisseLAncienFichier) {
     EXPECT_EQ(fichiers_presents(), std::set<std::string>{"base.kbs"});
 }
 
+// Written in place, a file whose old content cannot be put back either is said to be perhaps damaged.
+TEST_F(Base, UneSauvegardeManqueeDitQuandLeFichierEstPeutEtreAbime) {
+    charge("INFO 5 : \"f\" ;");
+    base.info2.ajoute_en_fin({6, Texte(1000, 'x')});
+    ecrit_octets("base.kbs", Texte(300, 'a'));
+    ::chmod("base.kbs", 0666);
+    utilisateur.gestes = {"base.kbs"};
+    {
+        const DossierFerme ferme;
+        const LimiteDeTaille limite(100);
+        base_fichier.sauve_base_sous();
+    }
+    EXPECT_THAT(utilisateur.vu(),
+                testing::Contains(testing::EndsWith(
+                    "base.kbs ou arrêt\nL'ancien contenu n'a pas pu être rétabli : le fichier "
+                    "est peut-être abîmé.")));
+    EXPECT_EQ(lit_octets("base.kbs"), std::string(300, 'a'));
+}
+
 TEST_F(Base, PreparationDesChoix) {
     charge(R"(CHOICES v, w ; CHOICES a, b : x, y ; PLURAL : p ;
               RULE r1 IF v = un AND u = 0 OR v > 2.50 AND v = (w) THEN v = trois ;

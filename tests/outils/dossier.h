@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
+#include <tuple>
 
 #include "platform/erreur.h"
 
@@ -67,6 +70,25 @@ public:
 
 private:
     rlimit ancienne_{};
+};
+
+/// While it lives, the current folder admits no new file, so that a file is written in place. The
+/// administrator, to whom no folder is closed, acts meanwhile as another user.
+class DossierFerme {
+public:
+    DossierFerme() {
+        ::chmod(".", 0555);
+        if (administrateur_ && ::setresuid(65534, 65534, 0) != 0) throw std::runtime_error("setresuid");
+    }
+    DossierFerme(const DossierFerme&) = delete;
+    DossierFerme& operator=(const DossierFerme&) = delete;
+    ~DossierFerme() {
+        if (administrateur_) std::ignore = ::setresuid(0, 0, 0);
+        ::chmod(".", 0700);
+    }
+
+private:
+    bool administrateur_ = ::geteuid() == 0;
 };
 
 /// While it lives, the process may map that much more memory and no more: an allocation beyond fails.

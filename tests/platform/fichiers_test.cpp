@@ -115,25 +115,6 @@ TEST_F(SurDisque, EcritSurPlaceDansUnDossierFerme) {
     EXPECT_EQ(fichiers_presents(), Noms{"a.src"});
 }
 
-/// While it lives, the current folder admits no new file, so that a file is written in place. The
-/// administrator, to whom no folder is closed, acts meanwhile as another user.
-class DossierFerme {
-public:
-    DossierFerme() {
-        ::chmod(".", 0555);
-        if (administrateur_ && ::setresuid(65534, 65534, 0) != 0) throw std::runtime_error("setresuid");
-    }
-    DossierFerme(const DossierFerme&) = delete;
-    DossierFerme& operator=(const DossierFerme&) = delete;
-    ~DossierFerme() {
-        if (administrateur_) std::ignore = ::setresuid(0, 0, 0);
-        ::chmod(".", 0700);
-    }
-
-private:
-    bool administrateur_ = ::geteuid() == 0;
-};
-
 // Memory that runs out after the first block of the new text is written must leave the old text too.
 TEST_F(SurDisque, EcritSurPlaceSansMemoire) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -124,6 +124,24 @@ TEST_F(Editeurs, UnTexteQuiNeSEcritPasResteOuvert) {
     EXPECT_EQ(lit_octets("a.src"), "nouveau texte, ancien");
 }
 
+// Written in place, a file whose old content cannot be put back either is said to be perhaps damaged.
+TEST_F(Editeurs, DisentQuandUnFichierEstPeutEtreAbime) {
+    ecrit_octets("a.src", std::string(300, 'a'));
+    ::chmod("a.src", 0666);
+    utilise([&] {
+        menu_fichier("Projet/Ouvrir", "a.src");
+        tape("x");
+        {
+            const DossierFerme ferme;
+            const LimiteDeTaille limite(100);
+            menu("Projet/Sauver");
+        }
+        repond(
+            "[Error] Problème d'écriture - Erreur de code = 7027 L'ancien contenu n'a pas pu être rétabli : "
+            "le fichier est peut-être abîmé.");
+    });
+}
+
 TEST_F(Editeurs, SousLesOrdresDUneBase) {
     ecrit_octets("rultran1.txt", "texte");
     utilise([&] {
