@@ -1,5 +1,7 @@
 #include "kb/base_fichier.h"
 
+#include <algorithm>
+
 #include "kb/ecriture_termes.h"
 #include "kb/lecture_termes.h"
 #include "kb/preparation.h"
@@ -22,7 +24,7 @@ bool BaseFichier::charge_base() {
         return false;
     }
     base_.origine = *fichier;
-    base_.fichier = *fichier;
+    base_.fichiers = {*fichier};
     fixe_nom_base(*fichier);
     marque_sauvee();
     prepare_base(base_, travail_);
@@ -56,16 +58,21 @@ void BaseFichier::sauve_base_sous() {
     } catch (const std::exception& cause) {
         return boites_.boite_note("Attention", ajoute_avertissement(probleme(), cause));
     }
-    base_.fichier = *fichier;
+    if (!est_a_la_base(*fichier)) base_.fichiers.push_back(*fichier);
     fixe_nom_base(*fichier);
     marque_sauvee();
 }
 
+bool BaseFichier::est_a_la_base(const Chemin& fichier) const {
+    return std::ranges::any_of(base_.fichiers, [&](const Chemin& sien) {
+        std::error_code sans_fichier;
+        return std::filesystem::equivalent(fichier, sien, sans_fichier);
+    });
+}
+
 // The name offered follows the editors, so it may be another base's file.
 bool BaseFichier::accepte_de_remplacer(const Chemin& fichier) {
-    std::error_code sans_fichier;
-    if (!existe_fichier(fichier) || std::filesystem::equivalent(fichier, base_.fichier, sans_fichier))
-        return true;
+    if (!existe_fichier(fichier) || est_a_la_base(fichier)) return true;
     return boites_.oui_ou_non("Création d'un fichier"_t,
                               formate("Le fichier % existe déjà, voulez-vous le détruire ?"_t, fichier));
 }

@@ -44,6 +44,8 @@ private:
     std::optional<Chemin> lit_base_choisie();
     /// True if the file is new or holds this base, or if the user lets another base be destroyed.
     bool accepte_de_remplacer(const Chemin& fichier);
+    /// Whether the base was read from that file or saved to it.
+    bool est_a_la_base(const Chemin& fichier) const;
     void fixe_nom_base(const Chemin& nom);
 
     BaseConnaissances& base_;

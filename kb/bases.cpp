@@ -29,7 +29,7 @@ constexpr B non{0};
 void BaseConnaissances::vide_base() {
     pour_chaque_genre(*this, [](auto& table) { table.vide_genre(); });
     origine.clear();
-    fichier.clear();
+    fichiers.clear();
     incomplete = false;
     fraichement_traduite = false;
 }

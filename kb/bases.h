@@ -4,6 +4,7 @@
 #include <optional>
 #include <ranges>
 #include <tuple>
+#include <vector>
 
 #include "kb/declarations.h"
 #include "kb/faits.h"
@@ -41,8 +42,8 @@ struct BaseConnaissances {
 
     /// The file that the base was read from; empty for a translated base.
     Chemin origine;
-    /// The file that the base was last read from or saved to, which a save may replace without asking.
-    Chemin fichier;
+    /// The files that the base was read from or saved to, which a save may replace without asking.
+    std::vector<Chemin> fichiers;
     /// It has lost a PLURAL, CHOICES, REQUIRE or EXECUTE declaration, which a save would leave out.
     bool incomplete = false;
     /// It was translated and has not been prepared since.

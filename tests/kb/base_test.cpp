@@ -111,6 +111,12 @@ TEST_F(Base, SauverNeDetruitUneAutreBaseQueSurUnOui) {
     EXPECT_EQ(lit_octets("autre.kbs"), "info2(5,\"f\")\r\n");
     EXPECT_EQ(titre, "autre.kbs");
     EXPECT_EQ(sauve({"autre.kbs"}), Lignes{"? Nom du fichier (autre.kbs)"});
+    // Saved elsewhere, the base still owns the file it was loaded from, and each one it was saved to.
+    EXPECT_EQ(sauve({"copie.kbs"}), Lignes{"? Nom du fichier (autre.kbs)"});
+    EXPECT_EQ(sauve({"base.kbs"}), Lignes{"? Nom du fichier (copie.kbs)"});
+    EXPECT_EQ(sauve({"autre.kbs"}), Lignes{"? Nom du fichier (base.kbs)"});
+    EXPECT_EQ(lit_octets("copie.kbs"), "info2(5,\"f\")\r\n");
+    EXPECT_EQ(lit_octets("base.kbs"), "info2(5,\"f\")\r\n");
     // A base translated anew has no file yet.
     base.vide_base();
     EXPECT_EQ(sauve({"autre.kbs", "Non"}), (Lignes{"? Nom du fichier (autre.kbs)", detruire, refus}));
