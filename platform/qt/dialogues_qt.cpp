@@ -27,12 +27,19 @@ public:
         for (const Controle& controle : description.controles)
             colonnes[controle.rectangle.gauche].push_back(&controle);
 
-        auto* rangee = new QHBoxLayout(&fenetre_);
-        rangee->setSizeConstraint(QLayout::SetFixedSize);
+        auto* fenetre = new QVBoxLayout(&fenetre_);
+        fenetre->setSizeConstraint(QLayout::SetFixedSize);
+        auto* rangee = new QHBoxLayout;
+        fenetre->addLayout(rangee);
         rangee->setSpacing(16);
+        // The columns keep together in the middle of a dialog that its title makes wider.
+        rangee->addStretch();
         for (const auto& [gauche, controles] : colonnes)
             rangee->addWidget(rend_defilable(cree_colonne(controles)), 0, Qt::AlignTop);
-        rangee->activate();
+        rangee->addStretch();
+        const QMargins marges = fenetre->contentsMargins();
+        fenetre->addStrut(largeur_pour_titre(fenetre_) - marges.left() - marges.right());
+        fenetre->activate();
     }
 
     void ouvre(QPoint centre) {

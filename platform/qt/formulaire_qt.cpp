@@ -9,6 +9,7 @@
 
 #include "platform/qt/fenetre_dialogue.h"
 #include "platform/qt/textes_qt.h"
+#include "platform/qt/widgets.h"
 
 namespace talvix::qt {
 namespace {
@@ -60,10 +61,14 @@ public:
         fenetre_.setWindowModality(Qt::WindowModal);
         cree_controles(description.controles);
         const QSizeF unite = unite_suffisante(description.controles);
-        for (const Controle& controle : description.controles)
-            controles_[controle.identifiant]->setGeometry(en_pixels(controle.rectangle, unite));
         const QRect place = en_pixels(description.rectangle, unite);
-        fenetre_.setFixedSize(place.size());
+        // The controls keep together in the middle of a dialog that its title makes wider.
+        const int largeur = std::max(place.width(), largeur_pour_titre(fenetre_));
+        const QPoint decalage((largeur - place.width()) / 2, 0);
+        for (const Controle& controle : description.controles)
+            controles_[controle.identifiant]->setGeometry(
+                en_pixels(controle.rectangle, unite).translated(decalage));
+        fenetre_.setFixedSize(largeur, place.height());
         fenetre_.centre_sur(cadre.mapToGlobal(place.center()));
     }
 

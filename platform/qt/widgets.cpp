@@ -36,19 +36,21 @@ QString titre_affiche(const QString& titre) {
     return titre.isEmpty() ? QCoreApplication::applicationName().toUpper() : titre;
 }
 
-/// How wide a window must be for a window manager to write its whole title: the title in bold, as title
-/// bars often are, beside an icon and three buttons (some managers show minimize and maximize whatever a
-/// dialog asks), each a square about one and a half lines high, and a line's height of margin each side.
-int largeur_pour_titre(const QString& titre) {
-    QFont police = QApplication::font("QMdiSubWindowTitleBar");
-    police.setBold(true);
-    const QFontMetrics mesure(police);
-    return mesure.horizontalAdvance(titre_affiche(titre)) + 8 * mesure.height();
-}
-
 }  // namespace
 
 QSize taille_disponible(const QWidget& widget) { return widget.screen()->availableSize(); }
+
+// The title in bold, as title bars often are, beside an icon and three buttons (some managers show
+// minimize and maximize whatever a dialog asks), each a square about one and a half lines high, and a
+// line's height of margin each side. The allowance is for the window manager's frame, which is not known
+// before the window is shown.
+int largeur_pour_titre(const QWidget& fenetre) {
+    QFont police = QApplication::font("QMdiSubWindowTitleBar");
+    police.setBold(true);
+    const QFontMetrics mesure(police);
+    const int voulue = mesure.horizontalAdvance(titre_affiche(fenetre.windowTitle())) + 8 * mesure.height();
+    return std::min(voulue, taille_disponible(fenetre).width() - 12);
+}
 
 QLabel* cree_etiquette(const QString& texte, QWidget* parent) {
     auto* etiquette = new QLabel(parent);
@@ -91,9 +93,8 @@ BoiteModale::BoiteModale(QWidget& cadre, std::string_view titre)
     colonne_->setContentsMargins(16, 16, 16, 12);
     colonne_->setSpacing(12);
     // A box fits its contents, which may be narrower than its title; a window manager would cut that.
-    // The allowance is for the window manager's frame, which is not known before the box is shown.
-    const int largeur = std::min(largeur_pour_titre(windowTitle()), taille_disponible(*this).width() - 12);
-    colonne_->addStrut(largeur - colonne_->contentsMargins().left() - colonne_->contentsMargins().right());
+    colonne_->addStrut(largeur_pour_titre(*this) - colonne_->contentsMargins().left() -
+                       colonne_->contentsMargins().right());
 }
 
 void BoiteModale::showEvent(QShowEvent* montre) {

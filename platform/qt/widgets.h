@@ -17,6 +17,10 @@ namespace talvix::qt {
 /// The room that windows have on the widget's screen.
 QSize taille_disponible(const QWidget& widget);
 
+/// How wide a window must be for a window manager to write its whole title, within the screen. A window
+/// that fits its contents may be narrower than its title, which the window manager would cut.
+int largeur_pour_titre(const QWidget& fenetre);
+
 /// Shows its text as it stands, never as HTML.
 QLabel* cree_etiquette(const QString& texte, QWidget* parent = nullptr);
 

@@ -93,6 +93,46 @@ TEST_F(Programme, LesDialoguesTiennentLeurTitreDansUnCadreDeDialogue) {
     });
 }
 
+// The questions' and the options' dialogs, which fit their contents, are as wide as their titles need too.
+TEST_F(Programme, LesDialoguesTiennentLeurTitre) {
+    const std::string variable = "temperature_du_liquide_de_refroidissement_du_moteur_principal";
+    const auto question = [&](const std::string& declarations) {
+        return [=, this] {
+            consulte(formate("ASK % : \"Quelle ?\" ; % ACTIONS FIND % ;", variable, declarations, variable));
+        };
+    };
+    const std::pair<std::function<void()>, std::string> cas[] = {
+        {question(formate("CHOICES % : froide, chaude ;", variable)), "[" + variable + "] Quelle ?"},
+        {question(formate("PLURAL : % ; CHOICES % : froide, chaude ;", variable, variable)),
+         "[" + variable + "] Quelle ?"},
+        {question(""), "[" + variable + "] Valeur de"},
+        {[&] { menu("Options/Expert"); }, "[Options de l'expert]"},
+        {[&] { menu("Options/Compilateur"); }, "[Compilation]"},
+        {[&] {
+             menu("Traduction/Contrôle/Architecture");
+             repond("[Attention] Ne plus sauver la base sans la recompiler !");
+         },
+         "[Contrôle]"},
+    };
+    utilise([&] {
+        for (const auto& [ouvre, attendue] : cas) {
+            SCOPED_TRACE(attendue);
+            ouvre();
+            EXPECT_THAT(boite(), StartsWith(attendue));
+            agit([] {
+                const QDialog& boite = *dialogue();
+                const QRect ecran = boite.screen()->availableGeometry();
+                EXPECT_TRUE(ecran.contains(boite.frameGeometry()));
+                EXPECT_GE(boite.frameGeometry().width(),
+                          std::min(largeur_pour_titre(boite, boite.windowTitle()), ecran.width() * 9 / 10));
+            });
+            touche(Qt::Key_Escape);
+            if (boite() == note_de_fin) presse("OK");
+            EXPECT_EQ(boite(), "");
+        }
+    });
+}
+
 TEST_F(Programme, LesDialoguesTiennentLesGenresDeFichiersDuProgramme) {
     struct Cas {
         const char* nom;
