@@ -58,19 +58,25 @@ inline std::set<std::string> fichiers_presents() {
     return noms;
 }
 
-/// While it lives, a write beyond that size fails part-way, as on a full disk.
-class LimiteDeTaille {
+/// While it lives, the process's own limit of that resource is the value given.
+template <int ressource>
+class LimiteDuSysteme {
 public:
-    explicit LimiteDeTaille(rlim_t octets) {
-        ::getrlimit(RLIMIT_FSIZE, &ancienne_);
-        const rlimit nouvelle{octets, ancienne_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &nouvelle);
+    explicit LimiteDuSysteme(rlim_t valeur) {
+        ::getrlimit(ressource, &ancienne_);
+        const rlimit nouvelle{valeur, ancienne_.rlim_max};
+        ::setrlimit(ressource, &nouvelle);
     }
-    ~LimiteDeTaille() { ::setrlimit(RLIMIT_FSIZE, &ancienne_); }
+    LimiteDuSysteme(const LimiteDuSysteme&) = delete;
+    LimiteDuSysteme& operator=(const LimiteDuSysteme&) = delete;
+    ~LimiteDuSysteme() { ::setrlimit(ressource, &ancienne_); }
 
 private:
     rlimit ancienne_{};
 };
+
+/// While it lives, a write beyond that size fails part-way, as on a full disk.
+using LimiteDeTaille = LimiteDuSysteme<RLIMIT_FSIZE>;
 
 /// While it lives, the current folder admits no new file, so that a file is written in place. The
 /// administrator, to whom no folder is closed, acts meanwhile as another user.
@@ -92,20 +98,17 @@ private:
 };
 
 /// While it lives, the process may map that much more memory and no more: an allocation beyond fails.
-class LimiteDeMemoire {
+class LimiteDeMemoire : LimiteDuSysteme<RLIMIT_AS> {
 public:
-    explicit LimiteDeMemoire(rlim_t octets_de_plus) {
-        ::getrlimit(RLIMIT_AS, &ancienne_);
-        rlim_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlimit nouvelle{pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + octets_de_plus,
-                              ancienne_.rlim_max};
-        ::setrlimit(RLIMIT_AS, &nouvelle);
-    }
-    ~LimiteDeMemoire() { ::setrlimit(RLIMIT_AS, &ancienne_); }
+    explicit LimiteDeMemoire(rlim_t octets_de_plus)
+        : LimiteDuSysteme(memoire_du_processus() + octets_de_plus) {}
 
 private:
-    rlimit ancienne_{};
+    static rlim_t memoire_du_processus() {
+        rlim_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        return pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+    }
 };
 
 /// A file system of the given size ("64k") of its own, in a new folder that is the current directory
